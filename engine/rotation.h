@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+/// Draws the rotation r, a whole number from 0 to 4 with equal chances.
+using RotationDraw = std::function<int()>;
+
+/// Milliseconds since midnight, UTC.
+using DayClock = std::function<uint32_t()>;
+
+uint32_t UtcMillisOfDay();
+
+/// The usual draw: reseeds a generator from `clock` before every draw, so
+/// draws made within the same millisecond agree.
+RotationDraw ClockSeededDraw(DayClock clock = UtcMillisOfDay);
+
+/// Answer numbers (1 to 5) for slots A to E when slot A starts at answer
+/// r + 1 and the rest follow in cyclic file order: r = 2 gives 3 4 5 1 2.
+std::array<uint8_t, 5> AnswerOrderFor(int r);

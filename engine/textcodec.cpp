@@ -1,0 +1,22 @@
+#include "textcodec.h"
+
+#include <QStringDecoder>
+
+namespace Cp1251 {
+
+bool available()
+{
+    return QStringDecoder("windows-1251").isValid();
+}
+
+QString decode(const QByteArray &bytes)
+{
+    // Stateless for a single-byte code page, but a fresh decoder per text
+    // keeps one text's trailing bytes from ever reaching the next.
+    QStringDecoder decoder("windows-1251");
+    if (!decoder.isValid())
+        return {};
+    return decoder.decode(bytes);
+}
+
+} // namespace Cp1251
