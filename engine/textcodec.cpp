@@ -6,7 +6,8 @@ namespace Cp1251 {
 
 bool available()
 {
-    return QStringDecoder("windows-1251").isValid();
+    static const bool valid = QStringDecoder("windows-1251").isValid();
+    return valid;
 }
 
 QString decode(const QByteArray &bytes)
