@@ -1,0 +1,95 @@
+// makepictures OUTPUT_DIR
+//
+// Draws the program's bitmaps (letter tile, close button, program icon)
+// into OUTPUT_DIR. Uses only QImage and QPainter, no QGuiApplication, so it
+// needs no display and no platform plugin. The output is the same on every
+// run; the pictures are committed, this tool is only for changing them.
+#include "pictures.h"
+
+#include <QDir>
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kIconSizes[] = {16, 32, 48};
+
+// The program cuts button shapes out by treating the colour of pixel (0,0)
+// as transparent. Returns how many pixels other than (0,0) share it.
+int pixelsLikeTopLeft(const QImage &image)
+{
+    const QRgb key = image.pixel(0, 0);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((x != 0 || y != 0) && image.pixel(x, y) == key)
+                ++count;
+    return count;
+}
+
+bool save(const QImage &image, const QDir &dir, const QString &name)
+{
+    const QString path = dir.filePath(name);
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "makepictures: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+// A button picture whose key colour leaks into the button would get holes.
+bool checkSingleKeyPixel(const QImage &image, const char *name)
+{
+    const int clashes = pixelsLikeTopLeft(image);
+    if (clashes != 0) {
+        std::fprintf(stderr, "makepictures: %s has %d more pixels in its key colour\n",
+                     name, clashes);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: makepictures OUTPUT_DIR\n");
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!dir.exists()) {
+        std::fprintf(stderr, "makepictures: no such directory %s\n", argv[1]);
+        return 2;
+    }
+
+    const QImage exitButton = makeExitButton();
+    const QImage exitPressed = makeExitButtonPressed();
+    if (!checkSingleKeyPixel(exitButton, "exit.png")
+            || !checkSingleKeyPixel(exitPressed, "exit_pressed.png"))
+        return 1;
+
+    bool ok = save(makeTile(), dir, QStringLiteral("tile.png"));
+    ok = save(exitButton, dir, QStringLiteral("exit.png")) && ok;
+    ok = save(exitPressed, dir, QStringLiteral("exit_pressed.png")) && ok;
+
+    QList<QImage> icons;
+    for (int size : kIconSizes) {
+        icons.append(makeAppIcon(size));
+        ok = save(icons.last(), dir, QStringLiteral("icon%1.png").arg(size)) && ok;
+    }
+    QString error;
+    const QString icoPath = dir.filePath(QStringLiteral("app.ico"));
+    if (writeIcoFile(icoPath, icons, &error)) {
+        std::printf("%s\n", qPrintable(icoPath));
+    } else {
+        std::fprintf(stderr, "makepictures: cannot write %s: %s\n", qPrintable(icoPath),
+                     qPrintable(error));
+        ok = false;
+    }
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,31 @@
+// Generators for the bitmaps the program ships in resources/.
+// Every function is deterministic: the same build gives the same pixels,
+// so regenerating the pictures never produces a spurious diff.
+#ifndef KHT_TOOLS_PICTURES_H
+#define KHT_TOOLS_PICTURES_H
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+// 50 x 50 stone tile behind the answer letters A-E. The corners outside the
+// rounded shape are exactly white (the colour of pixel (0,0)), which the
+// program treats as transparent; no pixel of the shape itself is white.
+QImage makeTile();
+
+// 19 x 19 close button, released and held down. Pixel (0,0) is white and
+// white occurs nowhere else, so the button's shape is the square without
+// its top-left pixel.
+QImage makeExitButton();
+QImage makeExitButtonPressed();
+
+// Program icon drawn for one of the sizes 16, 32 or 48 on a transparent
+// background. Other sizes are drawn with the 48 pixel layout scaled.
+QImage makeAppIcon(int size);
+
+// Writes a Windows .ico file holding the given images (each at most 256 x
+// 256) as 32-bit bitmaps with an AND mask. Returns false and sets *error
+// when the file cannot be written.
+bool writeIcoFile(const QString &path, const QList<QImage> &images, QString *error);
+
+#endif

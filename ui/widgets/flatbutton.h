@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+
+/// A flat push button drawn on its parent. It never takes the keyboard focus
+/// (Qt::NoFocus) and has three looks:
+///  - at rest: the rest colour inside a one-pixel frame in frameColor();
+///  - pointer over it (or, with setFocusLook(true), while it has focus): the
+///    hover colour inside a raised frame (white top-left, black bottom-right);
+///  - held down: the down colour inside a sunken frame (black top-left, white
+///    bottom-right), the caption moved 1 pixel right and down.
+/// The caption is centred on one line in palette WindowText, shown as it is
+/// ("&" included).
+class FlatButton : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    explicit FlatButton(QWidget *parent = nullptr);
+
+    /// Defaults: white, (235, 234, 225), (217, 214, 197).
+    void setColors(const QColor &rest, const QColor &hover, const QColor &down);
+    QColor restColor() const { return m_rest; }
+    QColor hoverColor() const { return m_hover; }
+    QColor downColor() const { return m_down; }
+
+    /// The rest look's frame. Default: (160, 150, 131).
+    void setFrameColor(const QColor &color);
+    QColor frameColor() const { return m_frame; }
+
+    /// Whether having the focus (given by the program, since the button does
+    /// not take it itself) shows the hover look. Default: false.
+    void setFocusLook(bool on);
+    bool focusLook() const { return m_focusLook; }
+
+    QSize sizeHint() const override;
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    QColor m_rest;
+    QColor m_hover;
+    QColor m_down;
+    QColor m_frame;
+    bool m_focusLook = false;
+    // Tracked from enter/leave events rather than underMouse(), which only
+    // follows the pointer when the events come from the window system.
+    bool m_hovered = false;
+};

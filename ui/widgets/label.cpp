@@ -1,0 +1,38 @@
+#include "label.h"
+
+#include <QPainter>
+
+Label::Label(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void Label::setText(const QString &text)
+{
+    m_text = text;
+    update();
+}
+
+void Label::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment & Qt::AlignHorizontal_Mask;
+    update();
+}
+
+void Label::setColor(const QColor &color)
+{
+    m_color = color;
+    update();
+}
+
+void Label::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(m_color.isValid() ? m_color : palette().color(QPalette::WindowText));
+    // QPainter itself always draws the mnemonic underline; only QStyle's
+    // drawItemText hides it until Alt is pressed, so the painter is used directly.
+    // Lines that do not fit run past the box and the widget's own clip cuts them.
+    painter.drawText(rect(), int(m_alignment) | Qt::AlignVCenter | Qt::TextWordWrap
+                             | Qt::TextShowMnemonic,
+                     m_text);
+}

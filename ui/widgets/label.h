@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+/// Text in a fixed rectangle on a transparent background. The text wraps at
+/// word breaks and is centred vertically; text taller than the box stays
+/// centred and is clipped at the top and bottom.
+///
+/// A single "&" is not shown and underlines the character after it (always,
+/// not only while Alt is held); "&&" shows one "&". The label takes no
+/// shortcut from it.
+class Label : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Label(QWidget *parent = nullptr);
+
+    void setText(const QString &text);
+    QString text() const { return m_text; }
+
+    /// Only the horizontal part counts (Qt::AlignLeft or Qt::AlignRight);
+    /// the text is always centred vertically. Default: Qt::AlignLeft.
+    void setAlignment(Qt::Alignment alignment);
+    Qt::Alignment alignment() const { return m_alignment; }
+
+    /// Text colour. An invalid colour (the default) uses palette WindowText.
+    void setColor(const QColor &color);
+    QColor color() const { return m_color; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_text;
+    Qt::Alignment m_alignment = Qt::AlignLeft;
+    QColor m_color;
+};
