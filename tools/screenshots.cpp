@@ -1,0 +1,87 @@
+// Takes the README's screenshots from the real windows: the question screen,
+// a verdict indicator, the result screen and the correct-answers window.
+// Needs a real X display with a window manager (see make-screenshots.sh).
+//
+//   screenshots QUESTION_FILE OUTPUT_DIR
+
+#include "flatbutton.h"
+#include "imagebutton.h"
+#include "program.h"
+#include "tform1.h"
+#include "tpravotv.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+QString g_out;
+
+void settle(int ms = 300)
+{
+    const auto until = QDeadlineTimer(ms);
+    while (!until.hasExpired()) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+}
+
+/// Grabs the window with its frame, as the screen shows it.
+void shoot(QWidget *window, const char *name)
+{
+    settle();
+    const QRect frame = window->frameGeometry();
+    const QPixmap shot = window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(),
+                                                      frame.height());
+    const QString path = QDir(g_out).filePath(QString::fromLatin1(name));
+    if (!shot.save(path))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+void answer(TForm1 &form, const char *button)
+{
+    form.findChild<ImageButton *>(QString::fromLatin1(button))->click();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s QUESTION_FILE OUTPUT_DIR\n", argv[0]);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("История Казахстана"));
+    g_out = QString::fromLocal8Bit(argv[2]);
+
+    // Always r = 1: answer 1 sits in slot E.
+    Windows windows = createWindows(QString::fromLocal8Bit(argv[1]), showLoadError,
+                                    [] { return 1; });
+    if (!windows.Form1)
+        return 1;
+    TForm1 &form = *windows.Form1;
+    form.activateWindow();
+    shoot(&form, "question.png");
+
+    answer(form, "Abt"); // wrong
+    shoot(&form, "indicator.png");
+
+    const int count = form.testRun().state().QuestionCount;
+    for (int q = 2; q <= count; ++q)
+        answer(form, q % 4 == 0 ? "Bbt" : "Ebt");
+    settle(900); // let the indicator go
+    shoot(&form, "result.png");
+
+    QTimer::singleShot(500, [&windows] {
+        shoot(windows.PravOtv, "answers.png");
+        windows.PravOtv->accept();
+    });
+    form.findChild<FlatButton *>(QStringLiteral("Pravot"))->click();
+    return 0;
+}
