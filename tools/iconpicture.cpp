@@ -1,62 +1,67 @@
 // The program icon: a tilted light-blue folder with a sheet of paper
 // standing out of it and a gear wheel over its lower left corner.
 //
-// Drawn as crisp pixel art, the way icons of the Windows 98 era were:
-// every shape is filled by sampling pixel centres, and its outline is the
-// ring of its own pixels that touch the outside, so outlines are exactly
-// one pixel wide and the 1-bit mask of the .ico matches the alpha channel.
-// The folder is tilted along a 2:1 slope (26.6 degrees): its edges then
-// step evenly, two pixels across per pixel up. Each size has its own
-// layout so the 16 pixel icon keeps its parts apart.
+// Drawn as crisp pixel art, as icons of the Windows 98 era were: each
+// shape is filled by sampling pixel centres, and its outline is the ring of
+// its own pixels that touch the outside, so outlines are exactly one pixel
+// wide and the 1-bit mask of the .ico matches the alpha channel. The folder
+// is tilted along a 2:1 slope (26.6 degrees) so its edges step evenly, two
+// pixels across per pixel up. 32 and 48 have their own layouts; 16 is drawn
+// by hand (icon16.cpp).
+#include "icon16.h"
 #include "pictures.h"
 
 #include <QPainterPath>
 #include <QPolygonF>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
-constexpr QRgb kOutline = qRgb(0, 0, 0);
-constexpr QRgb kBackBlue = qRgb(104, 156, 218);
-constexpr QRgb kFrontBlue = qRgb(166, 208, 246);
+constexpr IconPalette kPalette = {
+    qRgb(0, 0, 0),       // outline
+    qRgb(104, 156, 218), // back and tab
+    qRgb(166, 208, 246), // front
+    qRgb(255, 255, 255), // sheet
+    qRgb(92, 140, 140),  // gear
+};
 constexpr QRgb kFrontHighlight = qRgb(218, 236, 253);
-constexpr QRgb kSheetWhite = qRgb(255, 255, 255);
+constexpr QRgb kBackHighlight = qRgb(150, 192, 238);
 constexpr QRgb kSheetText = qRgb(140, 140, 140);
-constexpr QRgb kGearTeal = qRgb(92, 140, 140);
 constexpr QRgb kGearLight = qRgb(150, 190, 188);
 constexpr QRgb kGearDark = qRgb(56, 96, 98);
+
+// Radius of the gear's body (where the teeth start) relative to the tips.
+constexpr double kGearRootRatio = 0.68;
 
 // Folder axes in pixels: along the folder (right and up) and down it.
 constexpr QPointF kAlong(2.0, -1.0);
 constexpr QPointF kDown(1.0, 2.0);
 
 // One size's layout. Folder measures are in steps of kAlong and kDown
-// from the top left corner of the back panel, at origin; the whole
-// picture is then centred in the icon.
+// from the top left corner of the back panel; the whole picture is then
+// centred in the icon.
 struct IconLayout
 {
     int size;
-    int length;      // folder length, kAlong steps
-    int backHeight;  // kDown steps
-    int frontTop;    // front panel starts this far below the back's top
-    int tabLength;   // the tab on the back panel's top left
-    int tabHeight;
-    int sheetLeft;   // sheet spans these kAlong steps
+    int length;         // folder length, kAlong steps
+    int backHeight;     // kDown steps
+    int frontTop;       // front panel starts this far below the back's top
+    int tabLength;      // the tab on the back panel's top left
+    int sheetLeft;      // sheet spans these kAlong steps
     int sheetRight;
-    int sheetTop;    // kDown steps above the back's top (negative)
-    QPointF gearOffset; // pixels from the folder's lower left corner
+    int sheetTop;       // kDown steps above the back's top (negative)
+    QPointF gearOffset; // pixels from the front's lower left corner
     double gearRadius;  // to the tooth tips
     double gearHole;
     int gearTeeth;
-    int textLines;   // grey lines on the sheet
-    bool shading;    // highlight and shadow rings
+    int textLines;      // grey lines on the sheet
 };
 
 const IconLayout kLayouts[] = {
-    {16, 5, 3, 1, 2, 1, 2, 4, -2, {1.0, -1.0}, 4.4, 1.2, 6, 0, false},
-    {32, 9, 5, 2, 3, 1, 3, 8, -3, {2.0, -2.0}, 8.0, 2.0, 7, 2, true},
-    {48, 14, 8, 2, 4, 1, 6, 12, -4, {2.5, -3.5}, 11.5, 3.0, 8, 3, true},
+    {32, 10, 6, 2, 3, 5, 9, -2, {2.0, -3.0}, 7.5, 2.0, 8, 1},
+    {48, 15, 9, 2, 5, 7, 13, -3, {3.0, -5.0}, 11.5, 3.0, 8, 3},
 };
 
 QPointF folderPoint(double along, double down)
@@ -74,23 +79,19 @@ QPainterPath folderQuad(double a0, double b0, double a1, double b1)
     return path;
 }
 
-QPointF gearCentre(const IconLayout &l)
-{
-    return folderPoint(0, l.backHeight) + l.gearOffset;
-}
-
 // Gear wheel with trapezoid teeth; the first tooth points up.
-QPainterPath gearPath(const IconLayout &l)
+QPainterPath gearPath(QPointF centre, double radius, int teeth)
 {
-    const QPointF centre = gearCentre(l);
-    const double root = l.gearRadius * 0.68;
-    const double step = 2.0 * M_PI / l.gearTeeth;
+    const double root = radius * kGearRootRatio;
+    const double step = 2.0 * M_PI / teeth;
     QPolygonF outline;
-    for (int i = 0; i < l.gearTeeth; ++i) {
+    for (int i = 0; i < teeth; ++i) {
         const double a = i * step - M_PI / 2;
-        const double angles[] = {a - step * 0.5, a - step * 0.3, a - step * 0.21,
-                                 a + step * 0.21, a + step * 0.3};
-        const double radii[] = {root, root, l.gearRadius, l.gearRadius, root};
+        // Root, flank up, tip, flank down: the tip is narrower than the
+        // base so the teeth look cut, not square.
+        const double angles[] = {a - step * 0.5, a - step * 0.36, a - step * 0.26,
+                                 a + step * 0.26, a + step * 0.36};
+        const double radii[] = {root, root, radius, radius, root};
         for (int k = 0; k < 5; ++k)
             outline << centre + QPointF(std::cos(angles[k]), std::sin(angles[k])) * radii[k];
     }
@@ -100,75 +101,84 @@ QPainterPath gearPath(const IconLayout &l)
     return path;
 }
 
-// The hole for the axle, drawn dark rather than see-through: an open hole
-// at these sizes reads as a speck of the folder behind it.
-QPainterPath gearHolePath(const IconLayout &l)
+QPainterPath circlePath(QPointF centre, double radius)
 {
     QPainterPath path;
-    path.addEllipse(gearCentre(l), l.gearHole, l.gearHole);
+    path.addEllipse(centre, radius, radius);
     return path;
 }
 
-// Paints one layer over the image. Pixels whose centre is in the shape get
-// the fill; those with a 4-neighbour outside it get the outline. With
-// shading, the next pixels in from the outline get light on the top and
-// left and dark on the bottom and right.
-void paintShape(QImage &image, const QPainterPath &shape, QRgb fill, bool shading = false,
-                QRgb light = 0, QRgb dark = 0)
+bool contains(const QPainterPath &shape, int x, int y)
 {
-    const int n = image.width();
-    auto in = [&](int x, int y) { return shape.contains(QPointF(x + 0.5, y + 0.5)); };
-    auto edge = [&](int x, int y) {
-        return in(x, y) && (!in(x - 1, y) || !in(x + 1, y) || !in(x, y - 1) || !in(x, y + 1));
-    };
-    for (int y = 0; y < n; ++y) {
-        for (int x = 0; x < n; ++x) {
-            if (!in(x, y))
+    return shape.contains(QPointF(x + 0.5, y + 0.5));
+}
+
+bool onEdge(const QPainterPath &shape, int x, int y)
+{
+    return contains(shape, x, y)
+            && (!contains(shape, x - 1, y) || !contains(shape, x + 1, y)
+                || !contains(shape, x, y - 1) || !contains(shape, x, y + 1));
+}
+
+// Paints one layer over the image: the fill, the one pixel outline, and
+// (if given) a highlight on the pixels just inside the top edges.
+void paintShape(QImage &image, const QPainterPath &shape, QRgb fill, QRgb highlight = 0)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!contains(shape, x, y))
                 continue;
             QRgb colour = fill;
-            if (edge(x, y))
-                colour = kOutline;
-            else if (shading && (edge(x, y - 1) || edge(x - 1, y)))
-                colour = light;
-            else if (shading && (edge(x, y + 1) || edge(x + 1, y)))
-                colour = dark;
+            if (onEdge(shape, x, y))
+                colour = kPalette.outline;
+            else if (highlight && onEdge(shape, x, y - 1))
+                colour = highlight;
             image.setPixel(x, y, colour);
         }
     }
 }
 
+// Bevels the gear's body: a light band on its upper left, a dark band on
+// its lower right, just inside the roots of the teeth.
+void shadeGear(QImage &image, const QPainterPath &gear, QPointF centre, double root)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!contains(gear, x, y) || onEdge(gear, x, y))
+                continue;
+            const QPointF d = QPointF(x + 0.5, y + 0.5) - centre;
+            const double r = std::hypot(d.x(), d.y());
+            if (r < root - 2.0 || r >= root - 0.5)
+                continue;
+            const double facing = d.x() + d.y(); // negative: towards the top left
+            if (facing < -0.5 * r)
+                image.setPixel(x, y, kGearLight);
+            else if (facing > 0.5 * r)
+                image.setPixel(x, y, kGearDark);
+        }
+    }
+}
+
 // A grey line of text along the folder, drawn as the even 2:1 stair.
-void paintTextLine(QImage &image, QPointF start, int steps)
+void paintTextLine(QImage &image, QPoint start, int steps)
 {
     for (int i = 0; i < steps; ++i) {
-        const int x = int(std::floor(start.x())) + 2 * i;
-        const int y = int(std::floor(start.y())) - i;
-        image.setPixel(x, y, kSheetText);
-        image.setPixel(x + 1, y, kSheetText);
+        image.setPixel(start.x() + 2 * i, start.y() - i, kSheetText);
+        image.setPixel(start.x() + 2 * i + 1, start.y() - i, kSheetText);
     }
 }
 
-const IconLayout &layoutFor(int size)
+QImage drawFromLayout(const IconLayout &l)
 {
-    for (const IconLayout &l : kLayouts) {
-        if (l.size >= size)
-            return l;
-    }
-    return kLayouts[std::size(kLayouts) - 1];
-}
-
-} // namespace
-
-QImage makeAppIcon(int size)
-{
-    const IconLayout &l = layoutFor(size);
+    // Back panel with the tab raised one step over its left end.
     const QPainterPath back = folderQuad(0, 0, l.length, l.backHeight)
-            .united(folderQuad(0, -l.tabHeight, l.tabLength, 1));
+            .united(folderQuad(0, -1, l.tabLength, 1));
     const QPainterPath sheet = folderQuad(l.sheetLeft, l.sheetTop, l.sheetRight, l.frontTop + 1);
     const QPainterPath front = folderQuad(0, l.frontTop, l.length, l.backHeight);
-    const QPainterPath gear = gearPath(l);
+    const QPointF gearCentre = folderPoint(0, l.backHeight) + l.gearOffset;
+    const QPainterPath gear = gearPath(gearCentre, l.gearRadius, l.gearTeeth);
 
-    // Whole pixels only, so the stairs of the edges stay even.
+    // Centre by whole pixels only, so the stairs of the edges stay even.
     const QRectF bounds = back.boundingRect().united(sheet.boundingRect())
             .united(gear.boundingRect());
     const QPointF shift(std::round((l.size - bounds.width()) / 2 - bounds.left()),
@@ -176,16 +186,29 @@ QImage makeAppIcon(int size)
 
     QImage image(l.size, l.size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    paintShape(image, back.translated(shift), kBackBlue);
-    paintShape(image, sheet.translated(shift), kSheetWhite);
+    paintShape(image, back.translated(shift), kPalette.backBlue, kBackHighlight);
+    paintShape(image, sheet.translated(shift), kPalette.sheet);
     for (int i = 0; i < l.textLines; ++i) {
-        const int steps = l.sheetRight - l.sheetLeft - (i % 2 ? 2 : 1);
-        const QPointF start = folderPoint(l.sheetLeft + 0.5, l.sheetTop + 1.0 + i * 0.8);
-        paintTextLine(image, start + shift + QPointF(0.5, 0.5), steps);
+        const QPointF start = folderPoint(l.sheetLeft + 1, l.sheetTop + 1 + i) + shift;
+        const int steps = l.sheetRight - l.sheetLeft - (i % 2 ? 3 : 2);
+        paintTextLine(image, start.toPoint() + QPoint(1, 1), steps);
     }
-    paintShape(image, front.translated(shift), kFrontBlue, l.shading, kFrontHighlight,
-               kFrontBlue);
-    paintShape(image, gear.translated(shift), kGearTeal, l.shading, kGearLight, kGearDark);
-    paintShape(image, gearHolePath(l).translated(shift), kGearDark);
+    paintShape(image, front.translated(shift), kPalette.frontBlue, kFrontHighlight);
+    paintShape(image, gear.translated(shift), kPalette.gear);
+    shadeGear(image, gear.translated(shift), gearCentre + shift, l.gearRadius * kGearRootRatio);
+    paintShape(image, circlePath(gearCentre + shift, l.gearHole), kGearDark);
     return image;
+}
+
+} // namespace
+
+QImage makeAppIcon(int size)
+{
+    if (size == 16)
+        return drawIcon16(kPalette);
+    for (const IconLayout &l : kLayouts) {
+        if (l.size == size)
+            return drawFromLayout(l);
+    }
+    return drawFromLayout(kLayouts[std::size(kLayouts) - 1]).scaled(size, size);
 }

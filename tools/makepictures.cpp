@@ -1,15 +1,17 @@
 // makepictures OUTPUT_DIR
 //
 // Draws the program's bitmaps (letter tile, close button, program icon)
-// into OUTPUT_DIR. Uses only QImage and QPainter, no QGuiApplication, so it
-// needs no display and no platform plugin. The output is the same on every
+// into OUTPUT_DIR. Uses only QImage and QPainterPath, no QGuiApplication,
+// so it needs no display, no platform plugin and no image format plugin. The output is the same on every
 // run; the pictures are committed, this tool is only for changing them.
 #include "pictures.h"
 
 #include <QDir>
 #include <QImage>
 #include <QList>
+#include <QPoint>
 #include <QString>
+#include <QVector>
 
 #include <cstdio>
 
@@ -28,6 +30,35 @@ int pixelsLikeTopLeft(const QImage &image)
             if ((x != 0 || y != 0) && image.pixel(x, y) == key)
                 ++count;
     return count;
+}
+
+// Key-coloured pixels that cannot reach the picture's edge through other
+// key-coloured pixels: they would punch holes into the button.
+int keyHoles(const QImage &image)
+{
+    const QRgb key = image.pixel(0, 0);
+    const int w = image.width();
+    const int h = image.height();
+    QVector<bool> reached(w * h, false);
+    QVector<QPoint> todo;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if ((x == 0 || y == 0 || x == w - 1 || y == h - 1) && image.pixel(x, y) == key)
+                todo.append(QPoint(x, y));
+    while (!todo.isEmpty()) {
+        const QPoint p = todo.takeLast();
+        if (p.x() < 0 || p.y() < 0 || p.x() >= w || p.y() >= h
+                || reached[p.y() * w + p.x()] || image.pixel(p) != key)
+            continue;
+        reached[p.y() * w + p.x()] = true;
+        todo << p + QPoint(1, 0) << p - QPoint(1, 0) << p + QPoint(0, 1) << p - QPoint(0, 1);
+    }
+    int holes = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (image.pixel(x, y) == key && !reached[y * w + x])
+                ++holes;
+    return holes;
 }
 
 bool save(const QImage &image, const QDir &dir, const QString &name)
@@ -67,13 +98,19 @@ int main(int argc, char **argv)
         return 2;
     }
 
+    const QImage tile = makeTile();
+    if (const int holes = keyHoles(tile)) {
+        std::fprintf(stderr, "makepictures: tile.png has %d pixels of corner colour inside\n",
+                     holes);
+        return 1;
+    }
     const QImage exitButton = makeExitButton();
     const QImage exitPressed = makeExitButtonPressed();
     if (!checkSingleKeyPixel(exitButton, "exit.png")
             || !checkSingleKeyPixel(exitPressed, "exit_pressed.png"))
         return 1;
 
-    bool ok = save(makeTile(), dir, QStringLiteral("tile.png"));
+    bool ok = save(tile, dir, QStringLiteral("tile.png"));
     ok = save(exitButton, dir, QStringLiteral("exit.png")) && ok;
     ok = save(exitPressed, dir, QStringLiteral("exit_pressed.png")) && ok;
 

@@ -20,7 +20,7 @@ QImage makeExitButton();
 QImage makeExitButtonPressed();
 
 // Program icon drawn for one of the sizes 16, 32 or 48 on a transparent
-// background. Other sizes are drawn with the 48 pixel layout scaled.
+// background. Other sizes get the 48 pixel picture scaled.
 QImage makeAppIcon(int size);
 
 // Writes a Windows .ico file holding the given images (each at most 256 x
