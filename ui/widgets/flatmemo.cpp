@@ -10,6 +10,9 @@ const QColor Background = Qt::white;
 constexpr int FrameLineWidth = 1;
 // White between the frame line and the text and scroll bar.
 constexpr int InnerMargin = 2;
+// Room between the white margin and the text; QTextDocument's default of 4
+// would leave a wider gap than an ordinary edit box shows.
+constexpr qreal TextMargin = 1;
 }
 
 FlatMemo::FlatMemo(QWidget *parent)
@@ -20,18 +23,15 @@ FlatMemo::FlatMemo(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    document()->setDocumentMargin(TextMargin);
 
-    // The frame comes from QFrame's plain box, which is drawn in the
-    // palette's WindowText; the memo's own text uses the Text role instead.
-    setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(FrameLineWidth);
-    setContentsMargins(InnerMargin, InnerMargin, InnerMargin, InnerMargin);
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, FrameLineColor);
-    pal.setColor(QPalette::Window, Background);
-    pal.setColor(QPalette::Base, Background);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    // A style sheet is the one way to get a frame wider than its line around
+    // both the text and the scroll bar: QFrame keeps its contents margins equal
+    // to the frame width and resets any set by hand when it is resized.
+    setStyleSheet(QStringLiteral("FlatMemo { border: %1px solid %2; padding: %3px;"
+                                 " background: %4; }")
+                      .arg(QString::number(FrameLineWidth), FrameLineColor.name(),
+                           QString::number(InnerMargin), Background.name()));
 
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
         if (!m_appending)

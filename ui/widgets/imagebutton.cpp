@@ -1,5 +1,7 @@
 #include "imagebutton.h"
 
+#include "tileletter.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -12,29 +14,19 @@ constexpr int TileShift = 2;
 constexpr int LetterMargin = 2;
 // Held down, the letter moves this much right and down.
 constexpr int LetterShift = 4;
-// Counter-clockwise tilt of the letter, in degrees.
-constexpr qreal LetterTilt = 2.0;
-constexpr QPoint LetterShadowOffset(4, 3);
-const QColor LetterShadowColor(128, 128, 128);
-const QColor LetterColor = Qt::white;
-constexpr int LetterPixelSize = 40;
 // The focus frame lies this far inside the drawn picture.
-constexpr int FocusInset = 4;
-
-QFont letterFont()
-{
-    QFont font(QStringLiteral("Bookman Old Style"));
-    font.setPixelSize(LetterPixelSize);
-    font.setBold(true);
-    font.setItalic(true);
-    return font;
-}
+constexpr int FocusInset = 3;
 
 bool isClickKey(const QKeyEvent *event)
 {
     const auto key = event->key();
-    const bool clickKey = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-    return clickKey && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Ctrl, Alt or Meta with a click key is left to the window (shortcuts).
+bool hasCommandModifier(const QKeyEvent *event)
+{
+    return event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
 }
 }
 
@@ -42,7 +34,7 @@ ImageButton::ImageButton(QWidget *parent)
     : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::TabFocus);
-    setFont(letterFont());
+    setFont(TileLetter::defaultFont());
 }
 
 void ImageButton::setTile(const QImage &tile)
@@ -109,21 +101,22 @@ void ImageButton::keyPressEvent(QKeyEvent *event)
 {
     // QAbstractButton clicks on the Space release and ignores auto-repeat;
     // here every press clicks, so a held Space keeps clicking.
-    if (isClickKey(event)) {
+    if (!isClickKey(event)) {
+        QAbstractButton::keyPressEvent(event);
+    } else if (hasCommandModifier(event)) {
+        event->ignore();
+    } else {
         click();
         event->accept();
-        return;
     }
-    QAbstractButton::keyPressEvent(event);
 }
 
 void ImageButton::keyReleaseEvent(QKeyEvent *event)
 {
-    if (isClickKey(event)) {
-        event->accept();
-        return;
-    }
-    QAbstractButton::keyReleaseEvent(event);
+    if (isClickKey(event))
+        event->setAccepted(!hasCommandModifier(event));
+    else
+        QAbstractButton::keyReleaseEvent(event);
 }
 
 void ImageButton::rebuildShapes()
@@ -191,7 +184,11 @@ void ImageButton::paintEvent(QPaintEvent *)
                 painter.fillRect(r, grey);
         }
         painter.drawImage(at, tintedTile());
-        drawLetter(painter, down ? QPoint(LetterShift, LetterShift) : QPoint());
+        const int letterShift = down ? LetterShift : 0;
+        const QRectF letterArea = QRectF(rect()).adjusted(LetterMargin, LetterMargin,
+                                                          -LetterMargin, -LetterMargin);
+        TileLetter::draw(painter, letterArea.translated(letterShift, letterShift), m_letter,
+                         font(), palette().color(QPalette::ButtonText));
         picture = QRect(at, m_stretchedTile.image().size());
     } else if (m_mode == Mode::Picture) {
         const ShapedImage &shown = down && !m_pressed.isNull() ? m_pressed : m_normal;
@@ -203,32 +200,4 @@ void ImageButton::paintEvent(QPaintEvent *)
         painter.drawRect(picture.adjusted(FocusInset, FocusInset, -FocusInset - 1,
                                           -FocusInset - 1));
     }
-}
-
-void ImageButton::drawLetter(QPainter &painter, const QPoint &shift)
-{
-    if (m_letter.isEmpty())
-        return;
-    const QRectF area = QRectF(rect()).adjusted(LetterMargin, LetterMargin,
-                                                -LetterMargin, -LetterMargin);
-    // Centred on the origin so that the tilt turns the letter about its middle.
-    const QRectF box(-area.width() / 2, -area.height() / 2, area.width(), area.height());
-    painter.setFont(font());
-    const auto copy = [&](const QPoint &offset, const QColor &color) {
-        painter.save();
-        painter.translate(area.center() + shift + offset);
-        painter.rotate(-LetterTilt);
-        painter.setPen(color);
-        painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, m_letter);
-        painter.restore();
-    };
-    copy(LetterShadowOffset, LetterShadowColor);
-    const QColor outline = palette().color(QPalette::ButtonText);
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            if (dx != 0 || dy != 0)
-                copy(QPoint(dx, dy), outline);
-        }
-    }
-    copy(QPoint(), LetterColor);
 }

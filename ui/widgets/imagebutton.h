@@ -74,7 +74,6 @@ private:
     void syncMask();
     /// The stretched tile tinted by the current button face, cached per face colour.
     const QImage &tintedTile();
-    void drawLetter(QPainter &painter, const QPoint &shift);
     bool showsFocusFrame() const;
 
     Mode m_mode = Mode::Empty;

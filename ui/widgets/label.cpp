@@ -31,8 +31,10 @@ void Label::paintEvent(QPaintEvent *)
     painter.setPen(m_color.isValid() ? m_color : palette().color(QPalette::WindowText));
     // QPainter itself always draws the mnemonic underline; only QStyle's
     // drawItemText hides it until Alt is pressed, so the painter is used directly.
-    // Lines that do not fit run past the box and the widget's own clip cuts them.
+    // Without TextDontClip the painter stops laying out lines once they fill
+    // the box and centres only those, so text taller than the box would start
+    // at its top; the widget's own clip cuts the lines that overflow.
     painter.drawText(rect(), int(m_alignment) | Qt::AlignVCenter | Qt::TextWordWrap
-                             | Qt::TextShowMnemonic,
+                             | Qt::TextShowMnemonic | Qt::TextDontClip,
                      m_text);
 }

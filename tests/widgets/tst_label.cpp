@@ -1,0 +1,156 @@
+#include "imagetools.h"
+#include "label.h"
+
+#include <QPainter>
+#include <QtTest>
+
+namespace {
+QFont testFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    return font;
+}
+
+/// \a text drawn as the label lays it out, but with no "&" processing.
+QImage plainRendering(const QString &text, const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(testFont());
+    painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
+    return image;
+}
+
+QImage labelRendering(const QString &text, const QSize &size)
+{
+    Label label;
+    label.setFont(testFont());
+    label.setText(text);
+    label.resize(size);
+    return renderOnWhite(label);
+}
+}
+
+class TestLabel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textIsKept();
+    void doubleAmpersandShowsOne_data();
+    void doubleAmpersandShowsOne();
+    void singleAmpersandUnderlinesNextCharacter();
+    void wrapsAtWordBreaks();
+    void tallTextStaysCentredAndIsClipped();
+    void alignment_data();
+    void alignment();
+};
+
+void TestLabel::textIsKept()
+{
+    Label label;
+    label.setText(QStringLiteral("&Ответ && вопрос"));
+    QCOMPARE(label.text(), QStringLiteral("&Ответ && вопрос"));
+}
+
+void TestLabel::doubleAmpersandShowsOne_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("between words") << QStringLiteral("Казахстан && Россия")
+                                   << QStringLiteral("Казахстан & Россия");
+    QTest::newRow("at the end") << QStringLiteral("конец&&") << QStringLiteral("конец&");
+    QTest::newRow("no ampersand") << QStringLiteral("Без знаков") << QStringLiteral("Без знаков");
+}
+
+void TestLabel::doubleAmpersandShowsOne()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    const QSize size(200, 30);
+
+    QCOMPARE(labelRendering(text, size), plainRendering(shown, size));
+}
+
+void TestLabel::singleAmpersandUnderlinesNextCharacter()
+{
+    const QSize size(200, 30);
+    const QImage label = labelRendering(QStringLiteral("&Файл"), size);
+    const QImage plain = plainRendering(QStringLiteral("Файл"), size);
+
+    // The only difference from the plain word is the underline: below the
+    // baseline and under the first letter.
+    const QFontMetrics metrics(testFont());
+    const int baseline = (size.height() - metrics.height()) / 2 + metrics.ascent();
+    const int firstLetterEnd = metrics.horizontalAdvance(QStringLiteral("Ф"));
+    QRect differences;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if (label.pixel(x, y) != plain.pixel(x, y))
+                differences |= QRect(x, y, 1, 1);
+
+    QVERIFY2(!differences.isNull(), "no underline drawn");
+    QVERIFY2(differences.top() >= baseline, qPrintable(QStringLiteral("differences reach row %1, baseline %2")
+                                                      .arg(differences.top()).arg(baseline)));
+    QVERIFY2(differences.right() <= firstLetterEnd,
+             qPrintable(QStringLiteral("underline reaches x = %1").arg(differences.right())));
+}
+
+void TestLabel::wrapsAtWordBreaks()
+{
+    const QFontMetrics metrics(testFont());
+    // Two words do not fit side by side; each alone does.
+    const int width = metrics.horizontalAdvance(QStringLiteral("история Казахстана")) - 2;
+    const QSize size(width, 60);
+
+    QCOMPARE(labelRendering(QStringLiteral("история Казахстана"), size),
+             labelRendering(QStringLiteral("история\nКазахстана"), size));
+}
+
+void TestLabel::tallTextStaysCentredAndIsClipped()
+{
+    const QString text = QStringLiteral("Первая строка\nВторая строка\nТретья строка\nЧетвёртая");
+    const int small = 20;
+    const int margin = 30; // added above and below in the tall rendering
+    const QImage tall = labelRendering(text, QSize(150, small + 2 * margin));
+    const QImage clipped = labelRendering(text, QSize(150, small));
+
+    QVERIFY(QFontMetrics(testFont()).height() * 4 > small);
+    QCOMPARE(clipped, tall.copy(0, margin, 150, small));
+}
+
+void TestLabel::alignment_data()
+{
+    QTest::addColumn<Qt::Alignment>("alignment");
+    QTest::addColumn<bool>("atRight");
+
+    QTest::newRow("left") << Qt::Alignment(Qt::AlignLeft) << false;
+    QTest::newRow("right") << Qt::Alignment(Qt::AlignRight) << true;
+    // Vertical parts of the alignment are dropped: the text stays centred.
+    QTest::newRow("right, top asked") << (Qt::AlignRight | Qt::AlignTop) << true;
+}
+
+void TestLabel::alignment()
+{
+    QFETCH(Qt::Alignment, alignment);
+    QFETCH(bool, atRight);
+
+    Label label;
+    label.setFont(testFont());
+    label.setText(QStringLiteral("Ответ"));
+    label.setAlignment(alignment);
+    label.resize(200, 40);
+    const QRect ink = boundingRectOf(renderOnWhite(label), isDark);
+
+    QVERIFY(!ink.isNull());
+    const int edgeGap = atRight ? label.width() - 1 - ink.right() : ink.left();
+    QVERIFY2(edgeGap <= 2, qPrintable(QStringLiteral("ink %1 px from its edge").arg(edgeGap)));
+    const int vertical = ink.top() - (label.height() - 1 - ink.bottom());
+    QVERIFY2(std::abs(vertical) <= 4, "text is not centred vertically");
+}
+
+QTEST_MAIN(TestLabel)
+#include "tst_label.moc"
