@@ -16,7 +16,8 @@ Windows createWindows(const QString &questionFile, const ErrorReport &report, Ro
     Windows windows;
     windows.Form1 = std::make_unique<TForm1>(questionFile, std::move(draw));
     windows.Form1->show(); // reads the file and shows question 1
-    if (const auto &error = windows.Form1->loadError()) {
+    // Copied: it lives in the window, which is gone before the report.
+    if (const std::optional<LoadError> error = windows.Form1->loadError()) {
         windows.Form1.reset();
         report(error->message);
         return windows;

@@ -1,0 +1,85 @@
+#include "programundertest.h"
+
+#include "effectlabel.h"
+#include "label.h"
+#include "statictext.h"
+#include "tform1.h"
+#include "tpravotv.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QTest>
+
+bool ProgramUnderTest::start(const QList<FixtureQuestion> &questions, QChar rightSlot)
+{
+    return startOnFile(questionFileBytes(questions), drawWithRightSlot(rightSlot));
+}
+
+bool ProgramUnderTest::startOnFile(const std::optional<QByteArray> &contents, RotationDraw draw)
+{
+    if (!m_dir.isValid())
+        qFatal("ProgramUnderTest: no temporary folder");
+    m_path = m_dir.filePath(QStringLiteral("Dtest.dat"));
+    if (contents) {
+        QFile file(m_path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(*contents) != contents->size())
+            qFatal("ProgramUnderTest: cannot write the question file");
+    }
+    const auto report = [this](const QString &message) {
+        m_error = message;
+        ++m_errorReports;
+    };
+    m_windows = createWindows(m_path, report, std::move(draw));
+    return m_windows.Form1 && m_windows.PravOtv;
+}
+
+TForm1 *ProgramUnderTest::form() const
+{
+    return m_windows.Form1.get();
+}
+
+TPravOtv *ProgramUnderTest::correctAnswers() const
+{
+    return m_windows.PravOtv;
+}
+
+QString ProgramUnderTest::caption(const char *name) const
+{
+    const QWidget *widget = control(name);
+    if (const auto *label = qobject_cast<const Label *>(widget))
+        return label->text();
+    if (const auto *effect = qobject_cast<const EffectLabel *>(widget))
+        return effect->text();
+    if (const auto *text = qobject_cast<const StaticText *>(widget))
+        return text->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    return QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
+QWidget *ProgramUnderTest::slotButton(QChar slot) const
+{
+    const QString name = QString(slot) + QStringLiteral("bt");
+    return form() ? form()->findChild<QWidget *>(name) : nullptr;
+}
+
+void ProgramUnderTest::answer(const QString &letters) const
+{
+    for (const QChar slot : letters) {
+        if (QWidget *button = slotButton(slot))
+            clickThroughWindow(button);
+    }
+}
+
+void clickThroughWindow(QWidget *control, std::optional<QPoint> local)
+{
+    QWidget *window = control->window();
+    const QPoint at = local.value_or(control->rect().center());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      control->mapTo(window, at));
+}
+
+void typeKey(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window->windowHandle(), key, modifiers);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "program.h"
+#include "questionfixture.h"
+#include "tform1.h"
+
+#include <QPoint>
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <optional>
+
+class TPravOtv;
+
+/// The program's two windows, started by createWindows() on a question file
+/// of the test's own in a temporary folder. A refused file is recorded
+/// instead of shown in a message box, so a failing start cannot block a test.
+class ProgramUnderTest
+{
+public:
+    /// Writes `questions` and starts on them, answer 1 always in `rightSlot`.
+    /// Returns whether both windows came up; error() says why not.
+    bool start(const QList<FixtureQuestion> &questions, QChar rightSlot = u'A');
+
+    /// Starts on a file holding exactly `contents`; with no contents the
+    /// file is not written at all.
+    bool startOnFile(const std::optional<QByteArray> &contents, RotationDraw draw);
+
+    QString questionFile() const { return m_path; }
+    /// The load error's message; empty when none was reported.
+    QString error() const { return m_error; }
+    int errorReports() const { return m_errorReports; }
+
+    TForm1 *form() const;
+    TPravOtv *correctAnswers() const;
+
+    /// The main window's control named `name`, or null.
+    template <class T = QWidget>
+    T *control(const char *name) const
+    {
+        return form() ? form()->findChild<T *>(QLatin1String(name)) : nullptr;
+    }
+
+    /// The text a label, effect label, static text or button shows;
+    /// "<no Name>" when there is no such control.
+    QString caption(const char *name) const;
+
+    /// The letter button of `slot` ('A' to 'E').
+    QWidget *slotButton(QChar slot) const;
+
+    /// Answers the questions on screen one by one with the letter buttons
+    /// named in `letters` ("CAB"), by mouse.
+    void answer(const QString &letters) const;
+
+private:
+    // Declared first so that it outlives the windows, which keep the file open.
+    QTemporaryDir m_dir;
+    Windows m_windows;
+    QString m_path;
+    QString m_error;
+    int m_errorReports = 0;
+};
+
+/// Clicks `control` at `local` (its centre when empty) with events that
+/// enter through its window, as the window system delivers them: a mask or
+/// a modal window decides what the click reaches.
+void clickThroughWindow(QWidget *control, std::optional<QPoint> local = std::nullopt);
+
+/// A key press and release delivered to `window`'s focus widget through
+/// the window, as typed by the user.
+void typeKey(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

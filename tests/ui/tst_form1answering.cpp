@@ -1,0 +1,270 @@
+#include "effectlabel.h"
+#include "flatmemo.h"
+#include "imagebutton.h"
+#include "programundertest.h"
+#include "tform1.h"
+#include "tpravotv.h"
+
+#include <QTimer>
+#include <QtTest>
+
+// Taking a test in the main window, by mouse and by keyboard, from the
+// first question to the result screen.
+class TestForm1Answering : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wholeTestByMouse_data();
+    void wholeTestByMouse();
+    void pressOutsideButtonShape_data();
+    void pressOutsideButtonShape();
+    void focusStartsOnA();
+    void tabOrder_data();
+    void tabOrder();
+    void keysAnswerWithFocusedButton_data();
+    void keysAnswerWithFocusedButton();
+    void mouseClickLeavesFocus();
+    void twoQuickAnswersKeepPendingTick();
+};
+
+namespace {
+
+QString progress(int shown, int count)
+{
+    return QStringLiteral("Вопрос %1 из %2").arg(shown).arg(count);
+}
+
+} // namespace
+
+void TestForm1Answering::wholeTestByMouse_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QChar>("rightSlot");
+    QTest::addColumn<QString>("clicks");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<QString>("percent");
+    QTest::addColumn<QString>("grade");
+
+    QTest::newRow("one question, right") << 1 << QChar(u'A') << "A" << 1 << "100%" << "5";
+    QTest::newRow("one question, wrong") << 1 << QChar(u'A') << "E" << 0 << "0%" << "2";
+    QTest::newRow("answer 1 in C: only C counts")
+        << 5 << QChar(u'C') << "ABCDE" << 1 << "20%" << "2";
+    QTest::newRow("5 of 8: 62.5 rounds to 62")
+        << 8 << QChar(u'E') << "EAEBECEE" << 5 << "62%" << "3";
+    QTest::newRow("7 of 8: 87.5 rounds to 88")
+        << 8 << QChar(u'B') << "BBBBBBBA" << 7 << "88%" << "4";
+    QTest::newRow("2 of 3: 67") << 3 << QChar(u'D') << "DDA" << 2 << "67%" << "3";
+}
+
+void TestForm1Answering::wholeTestByMouse()
+{
+    QFETCH(int, count);
+    QFETCH(QChar, rightSlot);
+    QFETCH(QString, clicks);
+    QFETCH(int, right);
+    QFETCH(QString, percent);
+    QFETCH(QString, grade);
+
+    ProgramUnderTest program;
+    QVERIFY2(program.start(numberedQuestions(count), rightSlot), qPrintable(program.error()));
+    QWidget *image7 = program.control("Image7");
+    QWidget *image8 = program.control("Image8");
+    QVERIFY(image7 && image8);
+
+    for (int k = 1; k <= count; ++k) {
+        QCOMPARE(program.caption("Vopros"), progress(k, count));
+        QCOMPARE(program.caption("Qwestion"), QStringLiteral("Событие %1: когда?").arg(k));
+        program.answer(clicks.mid(k - 1, 1));
+        // The verdict shows at once and stays until the timer's tick; the
+        // last one is still up on the result screen.
+        const bool isRight = clicks[k - 1] == rightSlot;
+        QCOMPARE(image7->isVisible(), isRight);
+        QCOMPARE(image8->isVisible(), !isRight);
+    }
+
+    QCOMPARE(program.caption("Vopros"), QStringLiteral("Тест закончен"));
+    QVERIFY(program.control("PanOtv")->isHidden());
+    QVERIFY(program.control("PanRes")->isVisible());
+    QVERIFY(program.control("Textt")->isVisible());
+    QVERIFY(program.control("Qwestion")->isHidden());
+    for (const QChar slot : QStringLiteral("ABCDE"))
+        QVERIFY2(program.slotButton(slot)->isHidden(), qPrintable(QString(slot)));
+    for (const char *answer : {"Otvet1", "Otvet2", "Otvet3", "Otvet4", "Otvet5"})
+        QVERIFY2(program.control(answer)->isHidden(), answer);
+    QVERIFY(program.control("Pravot")->isVisible());
+    QVERIFY(program.control("Exit2")->isVisible());
+    QCOMPARE(program.caption("persent"), percent);
+    QCOMPARE(program.caption("Ocenka"), grade);
+    QCOMPARE(program.caption("pravo"), QString::number(right));
+    QCOMPARE(program.caption("Nepravo"), QString::number(count - right));
+
+    QTRY_VERIFY(image7->isHidden() && image8->isHidden());
+}
+
+void TestForm1Answering::pressOutsideButtonShape_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QPoint>("local");
+
+    QTest::newRow("Abt, top-left corner") << "Abt" << QPoint(0, 0);
+    QTest::newRow("Abt, bottom-right corner") << "Abt" << QPoint(64, 54);
+    QTest::newRow("Ebt, top-right corner") << "Ebt" << QPoint(64, 0);
+    // The exit picture is a square without its top-left pixel.
+    QTest::newRow("Exit2, top-left pixel") << "Exit2" << QPoint(0, 0);
+}
+
+void TestForm1Answering::pressOutsideButtonShape()
+{
+    QFETCH(QString, button);
+    QFETCH(QPoint, local);
+
+    ProgramUnderTest program;
+    QVERIFY2(program.start(numberedQuestions(3)), qPrintable(program.error()));
+    auto *target = program.control<ImageButton>(qPrintable(button));
+    QVERIFY(target);
+    QVERIFY2(!target->restShape().contains(local), "the point must lie outside the picture");
+    QSignalSpy clicks(target, &ImageButton::clicked);
+
+    QWidget *form = program.form();
+    const QPoint at = target->mapTo(form, local);
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(!target->isDown());
+    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(program.caption("Vopros"), progress(1, 3));
+    QVERIFY(program.control("Image7")->isHidden());
+    QVERIFY(program.control("Image8")->isHidden());
+    QCOMPARE(program.correctAnswers()->memo()->lines(), QStringList());
+}
+
+void TestForm1Answering::focusStartsOnA()
+{
+    ProgramUnderTest program;
+    QVERIFY2(program.start(numberedQuestions(2)), qPrintable(program.error()));
+    QVERIFY(QTest::qWaitForWindowActive(program.form()));
+    QCOMPARE(QApplication::focusWidget(), program.slotButton(u'A'));
+}
+
+void TestForm1Answering::tabOrder_data()
+{
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QStringList>("stops");
+
+    QTest::newRow("Tab") << Qt::KeyboardModifiers(Qt::NoModifier)
+                         << QStringList{"Bbt", "Cbt", "Dbt", "Ebt", "Exit2", "Abt"};
+    QTest::newRow("Shift+Tab") << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                               << QStringList{"Exit2", "Ebt", "Dbt", "Cbt", "Bbt", "Abt"};
+}
+
+void TestForm1Answering::tabOrder()
+{
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QStringList, stops);
+
+    ProgramUnderTest program;
+    QVERIFY2(program.start(numberedQuestions(2)), qPrintable(program.error()));
+    QVERIFY(QTest::qWaitForWindowActive(program.form()));
+
+    QStringList visited;
+    for (int i = 0; i < stops.size(); ++i) {
+        typeKey(program.form(), Qt::Key_Tab, modifiers);
+        const QWidget *focus = QApplication::focusWidget();
+        visited << (focus ? focus->objectName() : QStringLiteral("<none>"));
+    }
+    QCOMPARE(visited, stops);
+    // Moving the focus answers nothing.
+    QCOMPARE(program.caption("Vopros"), progress(1, 2));
+}
+
+void TestForm1Answering::keysAnswerWithFocusedButton_data()
+{
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QChar>("slot");
+
+    // Negative counts are Shift+Tab presses.
+    QTest::newRow("Return on A") << 0 << Qt::Key_Return << QChar(u'A');
+    QTest::newRow("keypad Enter on A") << 0 << Qt::Key_Enter << QChar(u'A');
+    QTest::newRow("Space on A") << 0 << Qt::Key_Space << QChar(u'A');
+    QTest::newRow("Space on C after two Tabs") << 2 << Qt::Key_Space << QChar(u'C');
+    QTest::newRow("Return on E after two Shift+Tabs") << -2 << Qt::Key_Return << QChar(u'E');
+}
+
+void TestForm1Answering::keysAnswerWithFocusedButton()
+{
+    QFETCH(int, tabs);
+    QFETCH(Qt::Key, key);
+    QFETCH(QChar, slot);
+
+    // Answer 1 lies under the button the keys should press, so "right"
+    // proves which one was pressed.
+    ProgramUnderTest program;
+    QVERIFY2(program.start(numberedQuestions(2), slot), qPrintable(program.error()));
+    QVERIFY(QTest::qWaitForWindowActive(program.form()));
+    for (int i = 0; i < qAbs(tabs); ++i)
+        typeKey(program.form(), Qt::Key_Tab, tabs < 0 ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget(), program.slotButton(slot));
+
+    typeKey(program.form(), key);
+    QCOMPARE(program.caption("Vopros"), progress(2, 2));
+    QVERIFY(program.control("Image7")->isVisible());
+    QVERIFY(program.control("Image8")->isHidden());
+    QCOMPARE(QApplication::focusWidget(), program.slotButton(slot));
+}
+
+void TestForm1Answering::mouseClickLeavesFocus()
+{
+    ProgramUnderTest program;
+    QVERIFY2(program.start(numberedQuestions(3), u'A'), qPrintable(program.error()));
+    QVERIFY(QTest::qWaitForWindowActive(program.form()));
+
+    program.answer(QStringLiteral("B"));
+    QVERIFY(program.control("Image8")->isVisible());
+    QCOMPARE(program.caption("Vopros"), progress(2, 3));
+    QCOMPARE(QApplication::focusWidget(), program.slotButton(u'A'));
+
+    typeKey(program.form(), Qt::Key_Return);
+    QVERIFY(program.control("Image7")->isVisible());
+    QCOMPARE(program.caption("Vopros"), progress(3, 3));
+}
+
+void TestForm1Answering::twoQuickAnswersKeepPendingTick()
+{
+    ProgramUnderTest program;
+    QVERIFY2(program.start(numberedQuestions(3), u'A'), qPrintable(program.error()));
+    auto *timer = program.form()->findChild<QTimer *>(QStringLiteral("Timer"));
+    QVERIFY2(timer, "the indicator timer must be a child of the window");
+    QCOMPARE(timer->interval(), 700);
+    QVERIFY(!timer->isActive());
+    QWidget *image7 = program.control("Image7");
+    QWidget *image8 = program.control("Image8");
+    QVERIFY(image7 && image8);
+
+    program.answer(QStringLiteral("B"));
+    QVERIFY(image8->isVisible());
+    QVERIFY(timer->isActive());
+    // Let part of the period pass, so that a restart would show.
+    QTRY_VERIFY(timer->isActive() && timer->remainingTime() <= 400);
+    const int remainingBefore = timer->remainingTime();
+
+    program.answer(QStringLiteral("A"));
+    QVERIFY(image7->isVisible());
+    QVERIFY(image8->isHidden());
+    QVERIFY(timer->isActive());
+    QVERIFY2(timer->remainingTime() <= remainingBefore,
+             qPrintable(QStringLiteral("the second answer moved the tick from %1 to %2 ms")
+                            .arg(remainingBefore).arg(timer->remainingTime())));
+
+    // Enabling it again through the window does not restart it either.
+    static_cast<TestView *>(program.form())->setTimerEnabled(true);
+    QVERIFY(timer->remainingTime() <= remainingBefore);
+
+    QTRY_VERIFY(!timer->isActive());
+    QVERIFY(image7->isHidden());
+    QVERIFY(image8->isHidden());
+}
+
+QTEST_MAIN(TestForm1Answering)
+#include "tst_form1answering.moc"

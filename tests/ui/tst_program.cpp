@@ -1,0 +1,106 @@
+#include "loaderror.h"
+#include "program.h"
+#include "programundertest.h"
+#include "tform1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+
+// Starting the program on a question file it refuses.
+class TestProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void refusedFile_data();
+    void refusedFile();
+    void refusedFileMessageBox();
+};
+
+namespace {
+
+bool anyMainWindowLeft()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(),
+                       [](const QWidget *w) { return qobject_cast<const TForm1 *>(w); });
+}
+
+} // namespace
+
+void TestProgram::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("История Казахстана"));
+}
+
+void TestProgram::refusedFile_data()
+{
+    QTest::addColumn<std::optional<QByteArray>>("contents");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("missing file") << std::optional<QByteArray>() << "Не найден файл";
+    QTest::newRow("empty file") << std::optional<QByteArray>("") << "пуст";
+    QTest::newRow("count 0") << std::optional<QByteArray>("0\r\n") << "«0»";
+    QTest::newRow("count 31") << std::optional<QByteArray>("31\r\n") << "«31»";
+    QTest::newRow("no count") << std::optional<QByteArray>(toCp1251("Вопросы\r\n"))
+                              << "«Вопросы»";
+}
+
+void TestProgram::refusedFile()
+{
+    QFETCH(std::optional<QByteArray>, contents);
+    QFETCH(QString, reason);
+
+    ProgramUnderTest program;
+    QVERIFY(!program.startOnFile(contents, [] { return 0; }));
+    QCOMPARE(program.errorReports(), 1);
+    QVERIFY2(program.error().contains(program.questionFile()), qPrintable(program.error()));
+    QVERIFY2(program.error().contains(reason), qPrintable(program.error()));
+    QCOMPARE(program.form(), nullptr);
+    QCOMPARE(program.correctAnswers(), nullptr);
+    QVERIFY(!anyMainWindowLeft());
+}
+
+void TestProgram::refusedFileMessageBox()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Dtest.dat"));
+
+    bool shown = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll.stop();
+        shown = true;
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    const Windows windows = createWindows(path, showLoadError, [] { return 0; });
+    poll.stop();
+
+    QVERIFY(shown);
+    QCOMPARE(title, QStringLiteral("История Казахстана"));
+    QCOMPARE(text, LoadError::missing(path).message);
+    QCOMPARE(icon, QMessageBox::Critical);
+    QVERIFY(!windows.Form1);
+    QVERIFY(!anyMainWindowLeft());
+}
+
+QTEST_MAIN(TestProgram)
+#include "tst_program.moc"
