@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QScreen>
 
 namespace D = Form1Design;
@@ -25,18 +26,64 @@ QFont times(int pixels, bool bold = false)
     return Fonts::face("Times New Roman", pixels, bold);
 }
 
+/// One of the program's own PNG pictures from the resources. The format is
+/// named and detection is off: detecting it would first load and probe every
+/// image format plugin, which costs start-up time and memory.
+QImage picture(const QString &resource)
+{
+    QImageReader reader(resource, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+/// The result panel's labels and their faces, all bold. The panel stays
+/// hidden until the test ends, and Bookman Old Style and Courier come from
+/// Type 1 files that take milliseconds each to load, so the labels are made
+/// without faces of their own and get these when the panel is shown.
+struct ResultFace
+{
+    const char *label;
+    const char *family;
+    int pixels;
+};
+const ResultFace ResultFaces[] = {
+    {"Textt", "Times New Roman", 29},
+    {"TextO", "Times New Roman", 29},
+    {"persent", "Bookman Old Style", 35},
+    {"Ocenka", "Bookman Old Style", 35},
+    // Courier is asked for at 40 px; the old bitmap face's nearest size was
+    // about 20 px high, which is what the design boxes hold.
+    {"pravo", "Courier", 20},
+    {"Nepravo", "Courier", 20},
+    {"Kol", "Times New Roman", 19},
+    {"Neprav", "Times New Roman", 19},
+    {"Prav", "Times New Roman", 19},
+};
+
+void giveResultFaces(QWidget *panel)
+{
+    for (const ResultFace &face : ResultFaces) {
+        if (auto *label = panel->findChild<QWidget *>(QLatin1String(face.label),
+                                                      Qt::FindDirectChildrenOnly))
+            label->setFont(Fonts::face(face.family, face.pixels, true));
+    }
+}
+
 } // namespace
 
 TForm1::TForm1(const QString &questionFile, RotationDraw draw, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_questionFile(questionFile)
     , m_run(*this, std::move(draw))
+    , Timer(this)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Тестовая программа "));
     QIcon icon;
-    for (const char *size : {"16", "32", "48"})
-        icon.addFile(QStringLiteral(":/icon%1.png").arg(QLatin1String(size)));
+    for (const char *size : {"16", "32", "48"}) {
+        const QString name = QStringLiteral(":/icon%1.png").arg(QLatin1String(size));
+        icon.addPixmap(QPixmap::fromImage(picture(name)));
+    }
     setWindowIcon(icon);
     setFixedSize(D::ClientSize);
     setBackgroundRole(QPalette::Window);
@@ -55,13 +102,14 @@ TForm1::TForm1(const QString &questionFile, RotationDraw draw, QWidget *parent)
     Exit2 = new ImageButton(Panel2);
     Exit2->setObjectName(QStringLiteral("Exit2"));
     Exit2->setGeometry(D::Exit2);
-    Exit2->setPictures(QImage(QStringLiteral(":/exit.png")),
-                       QImage(QStringLiteral(":/exit_pressed.png")));
+    Exit2->setPictures(picture(QStringLiteral(":/exit.png")),
+                       picture(QStringLiteral(":/exit_pressed.png")));
     Exit2->setCursor(Qt::ArrowCursor);
     connect(Exit2, &ImageButton::clicked, this, &TForm1::Exit2Click);
 
     buildIndicatorStrip();
 
+    Timer.setObjectName(QStringLiteral("Timer"));
     Timer.setInterval(D::TimerInterval);
     connect(&Timer, &QTimer::timeout, this, &TForm1::TimerTimer);
 
@@ -106,7 +154,7 @@ void TForm1::buildLetterButtons()
     Panel1->setGeometry(D::Panel1);
     Panel1->setColor(palette().color(QPalette::Button));
 
-    const QImage tile(QStringLiteral(":/tile.png"));
+    const QImage tile = picture(QStringLiteral(":/tile.png"));
     const QRect designs[] = {D::Abt, D::Bbt, D::Cbt, D::Dbt, D::Ebt};
     const char *const names[] = {"Abt", "Bbt", "Cbt", "Dbt", "Ebt"};
     const char *const letters[] = {"A", "B", "C", "D", "E"};
@@ -157,28 +205,23 @@ void TForm1::buildResultPanel()
 
     const QColor tipBack = palette().color(QPalette::ToolTipBase);
     const QColor buttonText = palette().color(QPalette::ButtonText);
-    const QFont big = times(29, true);
-    const QFont result = Fonts::face("Bookman Old Style", 35, true);
-    // Courier is asked for at 40 px; the old bitmap face's nearest size was
-    // about 20 px high, which is what the design boxes hold.
-    const QFont count = Fonts::face("Courier", 20, true);
-    const QFont text = times(19, true);
+    const QFont later; // the faces come from ResultFaces when the panel is shown
 
-    auto *Textt = effectLabel(PanRes, "Textt", D::Textt, big, D::DarkGreen,
+    auto *Textt = effectLabel(PanRes, "Textt", D::Textt, later, D::DarkGreen,
                               QStringLiteral("Результат тестирования"));
     Textt->setStyle(EffectLabel::Style::Raised);
     Textt->setHighlightColor(Qt::white);
     control(Control::Textt) = Textt;
 
-    auto *persent = effectLabel(PanRes, "persent", D::persent, result, tipBack,
+    auto *persent = effectLabel(PanRes, "persent", D::persent, later, tipBack,
                                 QStringLiteral("90%"));
     persent->setStyle(EffectLabel::Style::Raised);
     persent->setHighlightColor(buttonText);
     persent->setShadowOffset(D::PersentShadow);
     control(Control::persent) = persent;
 
-    auto *pravo = effectLabel(PanRes, "pravo", D::pravo, count, tipBack, QStringLiteral("11"));
-    auto *Nepravo = effectLabel(PanRes, "Nepravo", D::Nepravo, count, D::WrongCountColor,
+    auto *pravo = effectLabel(PanRes, "pravo", D::pravo, later, tipBack, QStringLiteral("11"));
+    auto *Nepravo = effectLabel(PanRes, "Nepravo", D::Nepravo, later, D::WrongCountColor,
                                 QStringLiteral("11"));
     for (EffectLabel *label : {pravo, Nepravo}) {
         label->setStyle(EffectLabel::Style::Raised);
@@ -188,18 +231,18 @@ void TForm1::buildResultPanel()
     control(Control::pravo) = pravo;
     control(Control::Nepravo) = Nepravo;
 
-    effectLabel(PanRes, "Kol", D::Kol, text, D::Caption, QStringLiteral("Количество"));
-    effectLabel(PanRes, "Neprav", D::Neprav, text, D::Caption,
+    effectLabel(PanRes, "Kol", D::Kol, later, D::Caption, QStringLiteral("Количество"));
+    effectLabel(PanRes, "Neprav", D::Neprav, later, D::Caption,
                 QStringLiteral("неправильных ответов:"));
-    effectLabel(PanRes, "Prav", D::Prav, text, D::Caption,
+    effectLabel(PanRes, "Prav", D::Prav, later, D::Caption,
                 QStringLiteral("правильных ответов:"));
 
-    auto *TextO = effectLabel(PanRes, "TextO", D::TextO, big, D::DarkGreen,
+    auto *TextO = effectLabel(PanRes, "TextO", D::TextO, later, D::DarkGreen,
                               QStringLiteral("Оценка :"));
     TextO->setStyle(EffectLabel::Style::Raised);
     TextO->setHighlightColor(Qt::white);
 
-    auto *Ocenka = effectLabel(PanRes, "Ocenka", D::Ocenka, result, tipBack,
+    auto *Ocenka = effectLabel(PanRes, "Ocenka", D::Ocenka, later, tipBack,
                                QStringLiteral("90%"));
     Ocenka->setStyle(EffectLabel::Style::Raised);
     Ocenka->setHighlightColor(buttonText);
@@ -299,6 +342,8 @@ void TForm1::setCaption(Control c, const QString &text)
 
 void TForm1::setVisible(Control c, bool visible)
 {
+    if (c == Control::PanRes && visible)
+        giveResultFaces(PanRes); // a face already given is not loaded again
     control(c)->setVisible(visible);
 }
 
