@@ -100,34 +100,17 @@ std::optional<LoadError> QuestionFile::open(const QString &path)
     return std::nullopt;
 }
 
-bool QuestionFile::refill()
+qsizetype QuestionFile::readChunk(char *into, qsizetype size)
 {
-    if (m_atEnd || m_handle == -1)
-        return false;
-    m_buf.resize(ChunkSize);
     DWORD got = 0;
-    if (!ReadFile(reinterpret_cast<HANDLE>(m_handle), m_buf.data(), DWORD(ChunkSize), &got,
-                  nullptr))
-        got = 0; // a failed read counts as the end of the file
-    m_buf.resize(got);
-    m_pos = 0;
-    if (got == 0) {
-        m_atEnd = true;
-        return false;
-    }
-    cutAtEndMark(0);
-    return m_pos < m_buf.size();
+    if (!ReadFile(reinterpret_cast<HANDLE>(m_handle), into, DWORD(size), &got, nullptr))
+        return 0; // a failed read counts as the end of the file
+    return qsizetype(got);
 }
 
-void QuestionFile::close()
+void QuestionFile::closeHandle()
 {
-    if (m_handle != -1)
-        CloseHandle(reinterpret_cast<HANDLE>(m_handle));
-    m_handle = -1;
-    m_open = false;
-    m_atEnd = false;
-    m_buf.clear();
-    m_pos = 0;
+    CloseHandle(reinterpret_cast<HANDLE>(m_handle));
 }
 
 #else
@@ -164,23 +147,34 @@ std::optional<LoadError> QuestionFile::open(const QString &path)
     return std::nullopt;
 }
 
+qsizetype QuestionFile::readChunk(char *into, qsizetype size)
+{
+    ssize_t got;
+    do {
+        got = ::read(int(m_handle), into, size_t(size));
+    } while (got < 0 && errno == EINTR);
+    return got > 0 ? qsizetype(got) : 0; // a failed read counts as the end of the file
+}
+
+void QuestionFile::closeHandle()
+{
+    ::close(int(m_handle)); // releases the lock too
+}
+
+#endif
+
 bool QuestionFile::refill()
 {
     if (m_atEnd || m_handle == -1)
         return false;
     m_buf.resize(ChunkSize);
-    ssize_t got;
-    do {
-        got = ::read(int(m_handle), m_buf.data(), size_t(ChunkSize));
-    } while (got < 0 && errno == EINTR);
-    if (got <= 0) { // a failed read counts as the end of the file
-        m_buf.clear();
-        m_pos = 0;
+    const qsizetype got = readChunk(m_buf.data(), ChunkSize);
+    m_buf.resize(got);
+    m_pos = 0;
+    if (got == 0) {
         m_atEnd = true;
         return false;
     }
-    m_buf.resize(got);
-    m_pos = 0;
     cutAtEndMark(0);
     return m_pos < m_buf.size();
 }
@@ -188,15 +182,13 @@ bool QuestionFile::refill()
 void QuestionFile::close()
 {
     if (m_handle != -1)
-        ::close(int(m_handle)); // releases the lock too
+        closeHandle();
     m_handle = -1;
     m_open = false;
     m_atEnd = false;
     m_buf.clear();
     m_pos = 0;
 }
-
-#endif
 
 void QuestionFile::openBytes(const QByteArray &data)
 {

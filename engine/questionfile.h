@@ -49,7 +49,10 @@ public:
 
 private:
     bool refill();
-    /// Keeps the loaded chunk only up to a byte 26; true if one was found.
+    /// Reads up to `size` bytes from the open handle; 0 at the end or on an error.
+    qsizetype readChunk(char *into, qsizetype size);
+    void closeHandle();
+    /// Keeps the loaded chunk only up to a byte 26 and marks the end there.
     void cutAtEndMark(qsizetype from);
 
     QByteArray m_buf;

@@ -1,3 +1,4 @@
+#include "fixturefile.h"
 #include "questionfile.h"
 #include "questionreader.h"
 #include "textcodec.h"
@@ -60,15 +61,7 @@ private slots:
     void parsesWholeNumbers();
 
 private:
-    QString write(const QByteArray &contents)
-    {
-        const QString path = m_dir.filePath(QStringLiteral("Dtest.dat"));
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            qFatal("cannot write the fixture");
-        f.write(contents);
-        return path;
-    }
+    QString write(const QByteArray &contents) { return writeQuestionFile(m_dir, contents); }
 
     QTemporaryDir m_dir;
 };
