@@ -142,6 +142,7 @@ std::optional<LoadError> QuestionFile::open(const QString &path)
         return LoadError::cannotOpen(path, reasonFor(EWOULDBLOCK));
     }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    m_texts.reserve(qsizetype(st.st_size)); // the texts kept never exceed the file
     m_handle = fd;
     m_open = true;
     return std::nullopt;
@@ -187,6 +188,7 @@ void QuestionFile::close()
     m_open = false;
     m_atEnd = false;
     m_buf.clear();
+    m_scratch.clear();
     m_pos = 0;
 }
 
@@ -210,7 +212,7 @@ void QuestionFile::cutAtEndMark(qsizetype from)
     }
 }
 
-void QuestionFile::takeUntilCr(QByteArray *out)
+void QuestionFile::scanToCr(QByteArray *collect)
 {
     for (;;) {
         if (m_pos == m_buf.size() && !refill())
@@ -219,10 +221,33 @@ void QuestionFile::takeUntilCr(QByteArray *out)
         const qsizetype avail = m_buf.size() - m_pos;
         const void *cr = std::memchr(begin, '\r', size_t(avail));
         const qsizetype len = cr ? static_cast<const char *>(cr) - begin : avail;
-        if (out)
-            out->append(begin, len);
+        if (collect)
+            collect->append(begin, len);
         m_pos += len;
         if (cr)
             return;
     }
+}
+
+QByteArray QuestionFile::takeText()
+{
+    // Most texts lie whole in the buffer: copy them out once, at their size.
+    if (m_pos < m_buf.size()) {
+        const char *begin = m_buf.constData() + m_pos;
+        if (const void *cr = std::memchr(begin, '\r', size_t(m_buf.size() - m_pos))) {
+            const qsizetype len = static_cast<const char *>(cr) - begin;
+            m_pos += len;
+            return m_texts.keep(begin, len);
+        }
+    }
+    // A text across buffer loads is gathered in a buffer kept from text to
+    // text, so that long lines are not grown and copied again and again.
+    m_scratch.resize(0);
+    scanToCr(&m_scratch);
+    return m_texts.keep(m_scratch.constData(), m_scratch.size());
+}
+
+void QuestionFile::skipText()
+{
+    scanToCr(nullptr);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "loaderror.h"
+#include "textarena.h"
 
 #include <QByteArray>
 #include <QString>
@@ -43,12 +44,18 @@ public:
     }
     void advance() { ++m_pos; }
 
-    /// Appends bytes up to, not including, the next CR or the end of the
-    /// data to `out` (if given) and leaves the CR unread.
-    void takeUntilCr(QByteArray *out);
+    /// Takes the bytes up to, not including, the next CR or the end of the
+    /// data, and leaves the CR unread. The text stays valid after close(),
+    /// for as long as this object lives.
+    QByteArray takeText();
+    /// The same without keeping the bytes.
+    void skipText();
 
 private:
     bool refill();
+    /// Consumes bytes up to the next CR or the end, appending them to
+    /// `collect` if given.
+    void scanToCr(QByteArray *collect);
     /// Reads up to `size` bytes from the open handle; 0 at the end or on an error.
     qsizetype readChunk(char *into, qsizetype size);
     void closeHandle();
@@ -56,6 +63,8 @@ private:
     void cutAtEndMark(qsizetype from);
 
     QByteArray m_buf;
+    QByteArray m_scratch; ///< gathers a text that spans buffer loads
+    TextArena m_texts;    ///< outlives close(): the texts taken refer to it
     qsizetype m_pos = 0;
     bool m_open = false;
     bool m_atEnd = false;   ///< no more bytes will come from the source

@@ -75,15 +75,12 @@ CountRun ReadCount(QuestionFile &file)
 
 QByteArray ReadText(QuestionFile &file)
 {
-    QByteArray text;
-    file.takeUntilCr(&text);
-    text.squeeze(); // long lines must not keep their growth slack
-    return text;
+    return file.takeText();
 }
 
 void SkipLine(QuestionFile &file)
 {
-    file.takeUntilCr(nullptr);
+    file.skipText();
     if (file.peek() == CR) {
         file.advance();
         if (file.peek() == LF)

@@ -57,7 +57,7 @@ private:
 
     TestView &m_view;
     RotationDraw m_draw;
+    QuestionFile TestFile; // before the state: the texts read live in it
     TestState m_state;
-    QuestionFile TestFile;
     bool m_indicatorShown = false;
 };

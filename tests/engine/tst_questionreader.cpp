@@ -57,6 +57,7 @@ private slots:
     void rejectsSpecialFiles_data();
     void rejectsSpecialFiles();
     void refusesFileLockedForWriting();
+    void longTextsOutliveClose();
     void parsesWholeNumbers_data();
     void parsesWholeNumbers();
 
@@ -266,6 +267,24 @@ void TestQuestionReader::refusesFileLockedForWriting()
     QCOMPARE(error->kind, LoadError::Kind::CannotOpen);
     QVERIFY2(error->message.contains(QStringLiteral("другая программа")),
              qPrintable(error->message));
+}
+
+void TestQuestionReader::longTextsOutliveClose()
+{
+    // Large enough for the texts to be kept in one block of their own, with
+    // lines that span several buffer loads.
+    Texts big;
+    for (char c : {'q', 'a', 'b', 'c', 'd', 'e'})
+        big.append(QByteArray(1536 * 1024 + c, c));
+    const QString path = write("2\r\n" + block(big) + block(texts("z")));
+
+    QuestionFile file;
+    TestArray tests;
+    uint8_t questionCount = 0;
+    QVERIFY(!ReadQuestionFile(path, file, tests, questionCount));
+    file.close();
+    QCOMPARE(textsOf(tests[0]), big);
+    QCOMPARE(textsOf(tests[1]), texts("z"));
 }
 
 void TestQuestionReader::parsesWholeNumbers_data()
