@@ -30,33 +30,50 @@ TPravOtv::TPravOtv(QWidget *parent)
     white.setColor(QPalette::Window, White);
     setPalette(white);
     setAutoFillBackground(true);
+}
 
+void TPravOtv::createControls()
+{
+    if (Memo)
+        return;
     Memo = new FlatMemo(this);
     Memo->setObjectName(QStringLiteral("Memo"));
     Memo->setGeometry(MemoBox);
+    Memo->setFont(Fonts::tahoma(13));
+    for (const QString &line : std::as_const(m_pending))
+        Memo->appendLine(line);
+    m_pending.clear();
 
     FlatButton1 = new FlatButton(this);
     FlatButton1->setObjectName(QStringLiteral("FlatButton1"));
     FlatButton1->setGeometry(FlatButton1Box);
+    FlatButton1->setFont(Fonts::tahoma(13, true));
     FlatButton1->setColors(White, ButtonHover, ButtonDown);
     FlatButton1->setFocusLook(true);
     FlatButton1->setText(QStringLiteral("Закрыть окно"));
     connect(FlatButton1, &FlatButton::clicked, this, &QDialog::accept);
+    // Children made while the window shows are not shown with it.
+    Memo->show();
+    FlatButton1->show();
+}
+
+FlatMemo *TPravOtv::memo()
+{
+    createControls();
+    return Memo;
 }
 
 void TPravOtv::appendLine(const QString &line)
 {
-    Memo->appendLine(line);
+    if (Memo)
+        Memo->appendLine(line);
+    else
+        m_pending.append(line);
 }
 
 void TPravOtv::showEvent(QShowEvent *event)
 {
-    if (!m_fontsSet) {
-        // Tahoma is looked up only when the window is first needed.
-        m_fontsSet = true;
-        Memo->setFont(Fonts::tahoma(13));
-        FlatButton1->setFont(Fonts::tahoma(13, true));
-    }
+    createControls();
     // Centred the first time; afterwards where the user left it.
     if (m_lastPos) {
         move(*m_lastPos);

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QStringList>
 
 #include <optional>
 
@@ -20,7 +21,8 @@ public:
     /// Appends one review line to the memo.
     void appendLine(const QString &line);
 
-    FlatMemo *memo() const { return Memo; }
+    /// The memo, made now if the window has not been shown yet.
+    FlatMemo *memo();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -28,8 +30,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    /// Makes the controls. Most runs end without opening this window, so
+    /// they are made when first needed rather than at start-up.
+    void createControls();
+
+    QStringList m_pending; ///< lines that came before the memo was made
     FlatMemo *Memo = nullptr;
     FlatButton *FlatButton1 = nullptr;
-    bool m_fontsSet = false;
     std::optional<QPoint> m_lastPos;
 };

@@ -124,6 +124,7 @@ void TestPravOtv::controlBoxes()
 
     ProgramUnderTest program;
     QVERIFY2(program.start(numberedQuestions(1)), qPrintable(program.error()));
+    program.correctAnswers()->memo(); // the controls are made when first needed
     const QWidget *control =
         program.correctAnswers()->findChild<QWidget *>(QLatin1String(QTest::currentDataTag()));
     QVERIFY(control);
