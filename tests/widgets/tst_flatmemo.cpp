@@ -54,6 +54,7 @@ private slots:
     void scrollsWithKeys();
     void verticalScrollBarAlwaysShown();
     void longLinesWrapAtWidth();
+    void linesAppendedWhileHiddenShowAsIfShown();
     void frame_data();
     void frame();
 };
@@ -136,6 +137,30 @@ void TestFlatMemo::longLinesWrapAtWidth()
     QCOMPARE(shown.memo.lines(), QStringList{longLine});
     QVERIFY(shown.memo.document()->firstBlock().layout()->lineCount() > 1);
     QCOMPARE(shown.memo.horizontalScrollBar()->maximum(), 0);
+}
+
+void TestFlatMemo::linesAppendedWhileHiddenShowAsIfShown()
+{
+    // Long lines, so that the scroll bar depends on how each one wraps.
+    QStringList later;
+    for (int i = 1; i <= 20; ++i)
+        later << QStringLiteral("Вопрос %1: очень длинная строка ответа, которая не уместится").arg(i);
+
+    ShownMemo reshown(manyLines());
+    QVERIFY(reshown.showActive());
+    reshown.memo.hide();
+    for (const QString &line : later)
+        reshown.memo.appendLine(line);
+    QVERIFY(reshown.showActive());
+
+    ShownMemo shown(manyLines());
+    QVERIFY(shown.showActive());
+    for (const QString &line : later)
+        shown.memo.appendLine(line);
+
+    QCOMPARE(reshown.memo.lines(), manyLines() + later);
+    QCOMPARE(reshown.memo.verticalScrollBar()->maximum(), shown.memo.verticalScrollBar()->maximum());
+    QCOMPARE(reshown.memo.grab().toImage(), shown.memo.grab().toImage());
 }
 
 void TestFlatMemo::frame_data()

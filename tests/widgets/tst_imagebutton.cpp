@@ -82,6 +82,49 @@ protected:
 };
 
 const QPoint Middle(30, 25);
+
+/// Things the tile's look depends on besides the tile itself.
+enum class Change { LetterOutline, Face, Shadow, Font, Letter, Size };
+
+void applyChange(ImageButton *button, Change change)
+{
+    QPalette palette = button->palette();
+    switch (change) {
+    case Change::LetterOutline:
+        palette.setColor(QPalette::ButtonText, QColor(200, 0, 0));
+        break;
+    case Change::Face:
+        palette.setColor(QPalette::Button, QColor(212, 208, 200));
+        break;
+    case Change::Shadow:
+        palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0, 0, 160));
+        break;
+    case Change::Font: {
+        QFont font = button->font();
+        font.setPixelSize(30);
+        button->setFont(font);
+        return;
+    }
+    case Change::Letter:
+        button->setLetter(QStringLiteral("Б"));
+        return;
+    case Change::Size:
+        button->resize(LetterButton + QSize(0, 3));
+        return;
+    }
+    button->setPalette(palette);
+}
+
+/// The button's look at rest or held down by the mouse.
+QImage look(Window &window, bool heldDown)
+{
+    if (heldDown)
+        window.press(Middle);
+    const QImage image = window.button->grab().toImage();
+    if (heldDown)
+        window.release(Middle);
+    return image;
+}
 }
 
 class TestImageButton : public QObject
@@ -102,6 +145,8 @@ private slots:
     void shadowShowsOnlyAtRest();
     void tintFollowsButtonFace();
     void letterMovesWhenPressed();
+    void lookFollowsChanges_data();
+    void lookFollowsChanges();
     void pointerOverChangesNothing();
     void keys_data();
     void keys();
@@ -324,6 +369,44 @@ void TestImageButton::letterMovesWhenPressed()
 
     QVERIFY(!atRest.isNull());
     QCOMPARE(held, atRest.translated(4, 4));
+}
+
+void TestImageButton::lookFollowsChanges_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("heldDown");
+
+    QTest::newRow("letter outline colour, at rest") << int(Change::LetterOutline) << false;
+    QTest::newRow("letter outline colour, held down") << int(Change::LetterOutline) << true;
+    QTest::newRow("face colour, held down") << int(Change::Face) << true;
+    QTest::newRow("shadow colour, at rest") << int(Change::Shadow) << false;
+    QTest::newRow("font, at rest") << int(Change::Font) << false;
+    QTest::newRow("letter, held down") << int(Change::Letter) << true;
+    QTest::newRow("size, at rest") << int(Change::Size) << false;
+}
+
+void TestImageButton::lookFollowsChanges()
+{
+    QFETCH(int, change);
+    QFETCH(bool, heldDown);
+
+    // Both looks are drawn before the change, then compared with a button
+    // that never had the old settings.
+    Window changed;
+    changed.button->setLetter(QStringLiteral("А"));
+    QVERIFY(changed.showExposed());
+    const QImage before = look(changed, heldDown);
+    look(changed, !heldDown);
+    applyChange(changed.button, Change(change));
+
+    Window fresh;
+    fresh.button->setLetter(QStringLiteral("А"));
+    applyChange(fresh.button, Change(change));
+    QVERIFY(fresh.showExposed());
+    const QImage expected = look(fresh, heldDown);
+
+    QVERIFY(expected != before);
+    QCOMPARE(look(changed, heldDown), expected);
 }
 
 void TestImageButton::pointerOverChangesNothing()

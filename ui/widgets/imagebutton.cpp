@@ -5,6 +5,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <cmath>
+#include <deque>
+
 namespace {
 // The tile is this much smaller than the button; its shadow fills the gap.
 constexpr int TileMargin = 2;
@@ -16,6 +19,68 @@ constexpr int LetterMargin = 2;
 constexpr int LetterShift = 4;
 // The focus frame lies this far inside the drawn picture.
 constexpr int FocusInset = 3;
+// How many stretched and tinted tiles are kept for all buttons together: the
+// letter buttons share one tile in two sizes and one face colour.
+constexpr std::size_t SharedTiles = 4;
+
+bool isWhole(qreal value)
+{
+    return value == std::floor(value);
+}
+
+/// The device pixels per pixel when \a toDevice scales by a whole number and
+/// moves by whole device pixels, where copying an image drawn at that scale
+/// gives exactly the pixels drawing in place would; 0 otherwise.
+int wholePixelScale(const QTransform &toDevice)
+{
+    const qreal scale = toDevice.m11();
+    if (toDevice.type() > QTransform::TxScale || toDevice.m22() != scale || scale < 1
+        || !isWhole(scale) || !isWhole(toDevice.dx()) || !isWhole(toDevice.dy()))
+        return 0;
+    return int(scale);
+}
+
+/// \a tile stretched to \a size, shared by every button asking for the same
+/// picture and size.
+ShapedImage stretchedTile(const QImage &tile, const QSize &size)
+{
+    struct Entry
+    {
+        qint64 tile;
+        QSize size;
+        ShapedImage stretched;
+    };
+    static std::deque<Entry> cache;
+    for (const Entry &entry : cache) {
+        if (entry.tile == tile.cacheKey() && entry.size == size)
+            return entry.stretched;
+    }
+    if (cache.size() == SharedTiles)
+        cache.pop_front();
+    cache.push_back({tile.cacheKey(), size, ShapedImage(tile, size)});
+    return cache.back().stretched;
+}
+
+/// ShapedImage::tinted(), shared by every button asking for the same picture
+/// and face colour.
+QImage tintedTile(const QImage &stretched, const QColor &face)
+{
+    struct Entry
+    {
+        qint64 image;
+        QRgb face;
+        QImage tinted;
+    };
+    static std::deque<Entry> cache;
+    for (const Entry &entry : cache) {
+        if (entry.image == stretched.cacheKey() && entry.face == face.rgba())
+            return entry.tinted;
+    }
+    if (cache.size() == SharedTiles)
+        cache.pop_front();
+    cache.push_back({stretched.cacheKey(), face.rgba(), ShapedImage::tinted(stretched, face)});
+    return cache.back().tinted;
+}
 
 bool isClickKey(const QKeyEvent *event)
 {
@@ -88,7 +153,10 @@ bool ImageButton::event(QEvent *event)
 
 void ImageButton::resizeEvent(QResizeEvent *event)
 {
-    rebuildShapes();
+    // The first resize, when the button is shown, usually keeps the size the
+    // shapes were built for by setTile() or setPictures().
+    if (size() != m_shapesSize)
+        rebuildShapes();
     QAbstractButton::resizeEvent(event);
 }
 
@@ -121,12 +189,14 @@ void ImageButton::keyReleaseEvent(QKeyEvent *event)
 
 void ImageButton::rebuildShapes()
 {
-    m_tinted = QImage();
+    m_shapesSize = size();
+    m_faces[0] = QImage();
+    m_faces[1] = QImage();
     m_stretchedTile = ShapedImage();
     if (m_mode == Mode::Tile) {
         const QSize tileSize = size() - QSize(TileMargin, TileMargin);
         if (!m_tile.isNull() && !tileSize.isEmpty())
-            m_stretchedTile = ShapedImage(m_tile, tileSize);
+            m_stretchedTile = stretchedTile(m_tile, tileSize);
         m_downShape = m_stretchedTile.shape().translated(TileShift, TileShift);
         m_restShape = m_stretchedTile.shape().united(m_downShape);
     } else {
@@ -152,14 +222,60 @@ void ImageButton::syncMask()
     m_maskValid = true;
 }
 
-const QImage &ImageButton::tintedTile()
+bool ImageButton::FaceKey::operator==(const FaceKey &other) const
 {
-    const QColor face = palette().color(QPalette::Button);
-    if (m_tinted.isNull() || face != m_tintFace) {
-        m_tinted = ShapedImage::tinted(m_stretchedTile.image(), face);
-        m_tintFace = face;
+    return face == other.face && shadow == other.shadow && letterOutline == other.letterOutline
+        && font == other.font && letter == other.letter && pixelRatio == other.pixelRatio;
+}
+
+void ImageButton::drawTileFace(QPainter &painter, bool down) const
+{
+    const QPoint at = down ? QPoint(TileShift, TileShift) : QPoint();
+    if (!down) {
+        // The grey fills the whole shape; the tile then covers all of it
+        // but the copy 2 pixels down and right, which is the shadow.
+        const QColor grey = palette().color(QPalette::Disabled, QPalette::Text);
+        for (const QRect &r : m_restShape)
+            painter.fillRect(r, grey);
     }
-    return m_tinted;
+    painter.drawImage(at, tintedTile(m_stretchedTile.image(), palette().color(QPalette::Button)));
+    const int letterShift = down ? LetterShift : 0;
+    const QRectF letterArea = QRectF(rect()).adjusted(LetterMargin, LetterMargin, -LetterMargin,
+                                                      -LetterMargin);
+    TileLetter::draw(painter, letterArea.translated(letterShift, letterShift), m_letter, font(),
+                     palette().color(QPalette::ButtonText));
+}
+
+const QImage &ImageButton::tileFace(bool down, int pixelRatio)
+{
+    const FaceKey key{palette().color(QPalette::Button),
+                      palette().color(QPalette::Disabled, QPalette::Text),
+                      palette().color(QPalette::ButtonText),
+                      font(),
+                      m_letter,
+                      pixelRatio};
+    if (!(key == m_faceKey)) {
+        m_faceKey = key;
+        m_faces[0] = QImage();
+        m_faces[1] = QImage();
+    }
+    QImage &face = m_faces[down ? 1 : 0];
+    if (face.isNull()) {
+        // The grey at rest and the tile held down cover the whole shape
+        // first, so with an opaque tile and grey nothing below shows through
+        // and copying this image gives what drawing in place would.
+        face = QImage(size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+        face.setDevicePixelRatio(pixelRatio);
+        // A font given in points is sized by the resolution of what it is
+        // drawn on.
+        face.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+        face.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+        face.fill(Qt::transparent);
+        QPainter painter(&face);
+        painter.setLayoutDirection(layoutDirection());
+        drawTileFace(painter, down);
+    }
+    return face;
 }
 
 bool ImageButton::showsFocusFrame() const
@@ -175,20 +291,13 @@ void ImageButton::paintEvent(QPaintEvent *)
     if (m_mode == Mode::Tile) {
         if (m_stretchedTile.isNull())
             return;
+        // The letter's ten copies cost far more than copying an image, and
+        // the button is repainted at every press and release.
+        if (const int scale = wholePixelScale(painter.deviceTransform()))
+            painter.drawImage(QPoint(), tileFace(down, scale));
+        else
+            drawTileFace(painter, down);
         const QPoint at = down ? QPoint(TileShift, TileShift) : QPoint();
-        if (!down) {
-            // The grey fills the whole shape; the tile then covers all of it
-            // but the copy 2 pixels down and right, which is the shadow.
-            const QColor grey = palette().color(QPalette::Disabled, QPalette::Text);
-            for (const QRect &r : m_restShape)
-                painter.fillRect(r, grey);
-        }
-        painter.drawImage(at, tintedTile());
-        const int letterShift = down ? LetterShift : 0;
-        const QRectF letterArea = QRectF(rect()).adjusted(LetterMargin, LetterMargin,
-                                                          -LetterMargin, -LetterMargin);
-        TileLetter::draw(painter, letterArea.translated(letterShift, letterShift), m_letter,
-                         font(), palette().color(QPalette::ButtonText));
         picture = QRect(at, m_stretchedTile.image().size());
     } else if (m_mode == Mode::Picture) {
         const ShapedImage &shown = down && !m_pressed.isNull() ? m_pressed : m_normal;

@@ -3,8 +3,12 @@
 #include "shapedimage.h"
 
 #include <QAbstractButton>
+#include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QRegion>
+
+class QPainter;
 
 /// A button drawn from a picture and shaped like it: the colour of the
 /// picture's top-left pixel counts as transparent. The shape is the widget's
@@ -68,20 +72,40 @@ protected:
 private:
     enum class Mode { Empty, Tile, Picture };
 
+    /// What the tile mode's look depends on besides the size and the tile.
+    struct FaceKey
+    {
+        QColor face;
+        QColor shadow;
+        QColor letterOutline;
+        QFont font;
+        QString letter;
+        int pixelRatio = 0;
+        bool operator==(const FaceKey &other) const;
+    };
+
     /// Recomputes the stretched tile and the shapes; after a size or picture change.
     void rebuildShapes();
     /// Sets the mask to the current state's shape if it is not already.
     void syncMask();
-    /// The stretched tile tinted by the current button face, cached per face colour.
-    const QImage &tintedTile();
+    /// Tile mode: draws the shadow, the tinted tile and the letter as they
+    /// look when \a down or at rest. Expects a stretched tile.
+    void drawTileFace(QPainter &painter, bool down) const;
+    /// The look drawTileFace() gives, drawn once into an image of the
+    /// button's size at \a pixelRatio (a whole number) device pixels per
+    /// pixel and kept until the size, the tile, the letter, the font or a
+    /// colour changes.
+    const QImage &tileFace(bool down, int pixelRatio);
     bool showsFocusFrame() const;
 
     Mode m_mode = Mode::Empty;
     QImage m_tile;
     QString m_letter;
     ShapedImage m_stretchedTile;
-    QImage m_tinted;
-    QColor m_tintFace;
+    /// The size the shapes were last built for.
+    QSize m_shapesSize;
+    FaceKey m_faceKey;
+    QImage m_faces[2]; ///< at rest, held down; null until first drawn
     ShapedImage m_normal;
     ShapedImage m_pressed;
     QRegion m_restShape;
