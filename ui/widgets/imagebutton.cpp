@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <deque>
+#include <utility>
 
 namespace {
 // The tile is this much smaller than the button; its shadow fills the gap.
@@ -40,46 +41,43 @@ int wholePixelScale(const QTransform &toDevice)
     return int(scale);
 }
 
+/// The few values made last, so that buttons asking for the same one share it.
+template <typename Key, typename Value>
+class RecentValues
+{
+public:
+    template <typename Make>
+    Value get(const Key &key, Make make)
+    {
+        for (const auto &entry : m_entries) {
+            if (entry.first == key)
+                return entry.second;
+        }
+        if (m_entries.size() == SharedTiles)
+            m_entries.pop_front();
+        m_entries.emplace_back(key, make());
+        return m_entries.back().second;
+    }
+
+private:
+    std::deque<std::pair<Key, Value>> m_entries;
+};
+
 /// \a tile stretched to \a size, shared by every button asking for the same
 /// picture and size.
 ShapedImage stretchedTile(const QImage &tile, const QSize &size)
 {
-    struct Entry
-    {
-        qint64 tile;
-        QSize size;
-        ShapedImage stretched;
-    };
-    static std::deque<Entry> cache;
-    for (const Entry &entry : cache) {
-        if (entry.tile == tile.cacheKey() && entry.size == size)
-            return entry.stretched;
-    }
-    if (cache.size() == SharedTiles)
-        cache.pop_front();
-    cache.push_back({tile.cacheKey(), size, ShapedImage(tile, size)});
-    return cache.back().stretched;
+    static RecentValues<std::pair<qint64, QSize>, ShapedImage> cache;
+    return cache.get({tile.cacheKey(), size}, [&] { return ShapedImage(tile, size); });
 }
 
 /// ShapedImage::tinted(), shared by every button asking for the same picture
 /// and face colour.
 QImage tintedTile(const QImage &stretched, const QColor &face)
 {
-    struct Entry
-    {
-        qint64 image;
-        QRgb face;
-        QImage tinted;
-    };
-    static std::deque<Entry> cache;
-    for (const Entry &entry : cache) {
-        if (entry.image == stretched.cacheKey() && entry.face == face.rgba())
-            return entry.tinted;
-    }
-    if (cache.size() == SharedTiles)
-        cache.pop_front();
-    cache.push_back({stretched.cacheKey(), face.rgba(), ShapedImage::tinted(stretched, face)});
-    return cache.back().tinted;
+    static RecentValues<std::pair<qint64, QRgb>, QImage> cache;
+    return cache.get({stretched.cacheKey(), face.rgba()},
+                     [&] { return ShapedImage::tinted(stretched, face); });
 }
 
 bool isClickKey(const QKeyEvent *event)
