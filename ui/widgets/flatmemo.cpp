@@ -1,6 +1,5 @@
 #include "flatmemo.h"
 
-#include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -44,48 +43,12 @@ void FlatMemo::appendLine(const QString &line)
 {
     m_appending = true;
     QTextCursor cursor(document());
-    if (isVisible()) {
-        cursor.movePosition(QTextCursor::End);
-        if (m_hasLines)
-            cursor.insertBlock();
-        cursor.insertText(line);
-    } else {
-        // A hidden memo may never be shown, yet the layout would lay the
-        // line out at once: for text typed into a block, for every block it
-        // is told to update, and for a cursor moved outside an edit. As one
-        // edit with the layout's signals held back, the new block is only
-        // marked for layout, which showEvent() does.
-        auto *layout = qobject_cast<QPlainTextDocumentLayout *>(document()->documentLayout());
-        if (m_unlaidFrom < 0 || viewport()->width() != m_unlaidWidth) {
-            m_unlaidFrom = document()->blockCount() - 1;
-            m_unlaidWidth = viewport()->width();
-        }
-        const QSignalBlocker quiet(layout);
-        cursor.beginEditBlock();
-        cursor.movePosition(QTextCursor::End);
-        if (m_hasLines)
-            cursor.insertBlock();
-        cursor.insertText(line);
-        cursor.endEditBlock();
-    }
+    cursor.movePosition(QTextCursor::End);
+    if (m_hasLines)
+        cursor.insertBlock();
+    cursor.insertText(line);
     m_hasLines = true;
     m_appending = false;
-}
-
-void FlatMemo::showEvent(QShowEvent *event)
-{
-    auto *layout = qobject_cast<QPlainTextDocumentLayout *>(document()->documentLayout());
-    if (m_unlaidFrom >= 0 && viewport()->width() == m_unlaidWidth) {
-        // Laid out now as they would have been when appended, so that the
-        // scroll bar counts their wrapped lines as it always did. Had the
-        // memo been resized since, those layouts would have been dropped;
-        // the blocks are then laid out as they come into view.
-        for (QTextBlock block = document()->findBlockByNumber(m_unlaidFrom); block.isValid();
-             block = block.next())
-            layout->ensureBlockLayout(block);
-    }
-    m_unlaidFrom = -1;
-    QPlainTextEdit::showEvent(event);
 }
 
 QStringList FlatMemo::lines() const

@@ -17,22 +17,14 @@ public:
 
     /// Appends \a line as one new line; an empty string gives an empty line.
     /// \a line should not hold line breaks (each would start another line).
-    /// While the memo is hidden the line is not laid out until it is shown.
     void appendLine(const QString &line);
 
     /// Every line, in order; empty when nothing has been appended.
     QStringList lines() const;
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     // Needed because an empty document and a document holding one empty
     // line look the same.
     bool m_hasLines = false;
     bool m_appending = false;
-    // The first block appended while hidden and not laid out since (-1 if
-    // none), and the viewport's width, which the layout wraps at, then.
-    int m_unlaidFrom = -1;
-    int m_unlaidWidth = 0;
 };
