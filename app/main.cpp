@@ -1,5 +1,4 @@
 #include "program.h"
-#include "tform1.h"
 
 #include <QApplication>
 
@@ -20,8 +19,10 @@ int main(int argc, char *argv[])
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("История Казахстана"));
 
-    const Windows windows = createWindows(QuestionFilePath);
-    if (!windows.Form1)
+    Program program;
+    if (const std::optional<LoadError> error = program.start(QuestionFilePath)) {
+        showLoadError(error->message);
         return 1;
+    }
     return app.exec();
 }

@@ -10,8 +10,9 @@
 
 #include "benchclock.h"
 #include "frameprobe.h"
+#include "mainwindow.h"
 #include "program.h"
-#include "tform1.h"
+#include "testrun.h"
 
 #include <QApplication>
 #include <QTest>
@@ -33,12 +34,12 @@ RotationDraw cyclingDraw()
 
 bool runTest(const QString &path, int run, bool timed)
 {
-    const Windows windows = createWindows(
-        path, [](const QString &message) { std::fprintf(stderr, "%s\n", qPrintable(message)); },
-        cyclingDraw());
-    TForm1 *form = windows.Form1.get();
-    if (!form)
+    Program program(cyclingDraw());
+    if (const std::optional<LoadError> error = program.start(path)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error->message));
         return false;
+    }
+    MainWindow *form = program.mainWindow();
     auto *question = form->findChild<QWidget *>(QStringLiteral("Qwestion"));
     auto *results = form->findChild<QWidget *>(QStringLiteral("PanRes"));
     FrameProbe shown(form);
@@ -49,7 +50,7 @@ bool runTest(const QString &path, int run, bool timed)
     FrameProbe nextQuestion(question);
     FrameProbe resultPanel(results);
     QWindow *window = form->windowHandle();
-    const int count = form->testRun().state().QuestionCount;
+    const int count = program.testRun().state().questionCount;
     for (int answered = 0; answered < count; ++answered) {
         // A different letter each time, starting each run somewhere else.
         const char *name = LetterButtons[(answered + run) % 5];
@@ -68,7 +69,7 @@ bool runTest(const QString &path, int run, bool timed)
             std::printf("%s %lld\n", last ? "result-ns" : "click-ns",
                         static_cast<long long>(probe.doneNs() - clickNs));
     }
-    return form->testRun().state().TestFinished;
+    return program.testRun().state().finished;
 }
 
 } // namespace

@@ -18,11 +18,11 @@ int main(int argc, char *argv[])
     const QString path = QString::fromLocal8Bit(argv[1]);
 
     // On the heap like a test run's state, which lives in the main window.
-    auto tests = std::make_unique<TestArray>();
+    auto questions = std::make_unique<QuestionList>();
     QuestionFile file;
     uint8_t count = 0;
     const int64_t startNs = BenchClock::nowNs();
-    if (const auto error = ReadQuestionFile(path, file, *tests, count)) {
+    if (const auto error = readQuestionFile(path, file, *questions, count)) {
         std::fprintf(stderr, "%s\n", qPrintable(error->message));
         return 1;
     }
@@ -30,9 +30,9 @@ int main(int argc, char *argv[])
 
     long long kept = 0;
     for (int i = 0; i < count; ++i) {
-        const Test &test = (*tests)[size_t(i)];
-        kept += test.Question.size();
-        for (const QByteArray &answer : test.Answers)
+        const Question &question = (*questions)[size_t(i)];
+        kept += question.text.size();
+        for (const QByteArray &answer : question.answers)
             kept += answer.size();
     }
     std::printf("read-ns %lld\nkept-bytes %lld\nquestions %d\n", static_cast<long long>(readNs),

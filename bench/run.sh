@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh
+scripts/deps.sh bench
 
 build=build/bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKHT_BENCH=ON -DKHT_TESTS=OFF \
@@ -21,17 +21,8 @@ cmake --build "$build" -j2 \
 bin=$build/bench
 
 export QT_QPA_PLATFORM=xcb
-started=()
-cleanup() {
-    local i pid
-    # openbox first, then Xvfb, each waited for so that Xvfb removes its socket.
-    for ((i = ${#started[@]} - 1; i >= 0; i--)); do
-        pid=${started[i]}
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-}
-trap cleanup EXIT
+# shellcheck source=scripts/virtual-display.sh
+source scripts/virtual-display.sh
 
 # True if $DISPLAY is a local display served by Xvfb.
 display_is_xvfb() {
@@ -51,31 +42,11 @@ display_works() {
     timeout 30 "$bin/bench_bare" >/dev/null 2>&1
 }
 
-start_openbox() {
-    openbox >/dev/null 2>&1 &
-    local pid=$!
-    sleep 1
-    # openbox leaves at once when another window manager runs: that one serves.
-    if kill -0 "$pid" 2>/dev/null; then
-        started+=("$pid")
-    fi
-}
-
 if display_is_xvfb && display_works; then
     echo "Using the Xvfb on $DISPLAY" >&2
     start_openbox
 else
-    n=90
-    while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do
-        n=$((n + 1))
-    done
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    started+=("$!")
-    export DISPLAY=":$n"
-    for _ in $(seq 100); do
-        [[ -S /tmp/.X11-unix/X$n ]] && break
-        sleep 0.1
-    done
+    start_xvfb 1280x1024x24
     echo "Started Xvfb on $DISPLAY" >&2
     start_openbox
     display_works || { echo "No window can be shown on $DISPLAY" >&2; exit 1; }

@@ -11,7 +11,8 @@
 #include "frameprobe.h"
 #include "program.h"
 #include "smapsdump.h"
-#include "tform1.h"
+#include "mainwindow.h"
+#include "testrun.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -36,19 +37,22 @@ int main(int argc, char *argv[])
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("История Казахстана"));
 
+    Program program([] { return 0; });
     // The probe must be listening before the window is shown, and the window
-    // is shown inside createWindows(), so it watches for the window's birth.
+    // is shown inside Program::start(), so it watches for the window's birth.
     std::unique_ptr<FrameProbe> probe;
     struct Catcher : QObject
     {
         std::unique_ptr<FrameProbe> *probe = nullptr;
+        const Program *program = nullptr;
         bool eventFilter(QObject *watched, QEvent *event) override
         {
-            auto *form = qobject_cast<TForm1 *>(watched);
-            if (form && !*probe && event->type() == QEvent::Show
-                && form->objectName() == QLatin1String("Form1")) {
-                probe->reset(new FrameProbe(
-                    form, [form] { return form->testRun().state().QuestionNo == 1; }));
+            auto *window = qobject_cast<MainWindow *>(watched);
+            if (window && !*probe && event->type() == QEvent::Show) {
+                const Program *started = program;
+                probe->reset(new FrameProbe(window, [started] {
+                    return started->testRun().state().questionsShown == 1;
+                }));
                 QObject::connect(probe->get(), &FrameProbe::frameDone, qApp,
                                  &QCoreApplication::quit, Qt::QueuedConnection);
             }
@@ -56,13 +60,13 @@ int main(int argc, char *argv[])
         }
     } catcher;
     catcher.probe = &probe;
+    catcher.program = &program;
     app.installEventFilter(&catcher);
 
-    const Windows windows = createWindows(
-        path, [](const QString &message) { std::fprintf(stderr, "%s\n", qPrintable(message)); },
-        [] { return 0; });
-    if (!windows.Form1)
+    if (const std::optional<LoadError> error = program.start(path)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error->message));
         return 1;
+    }
     app.removeEventFilter(&catcher);
     if (!probe) {
         std::fprintf(stderr, "the main window was never shown\n");

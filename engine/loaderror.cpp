@@ -1,6 +1,10 @@
 #include "loaderror.h"
 
-#include "test.h"
+#include "question.h"
+
+#ifndef Q_OS_WIN
+#  include <cstring>
+#endif
 
 namespace {
 
@@ -16,6 +20,56 @@ QString expectedCount()
         .arg(MaxQuestions);
 }
 
+QString systemErrorText(int code)
+{
+#ifdef Q_OS_WIN
+    // strerror() knows only the C library's numbers, not GetLastError()'s.
+    return QStringLiteral("системная ошибка %1").arg(code);
+#else
+    return QStringLiteral("системная ошибка %1 (%2)")
+        .arg(code)
+        .arg(QString::fromLocal8Bit(std::strerror(code)));
+#endif
+}
+
+QString reasonText(LoadError::OpenFailure failure, int systemError)
+{
+    using F = LoadError::OpenFailure;
+    switch (failure) {
+    case F::NoPermission:
+        return QStringLiteral("нет прав на чтение файла");
+    case F::LinkLoop:
+        return QStringLiteral("слишком много символических ссылок подряд");
+    case F::PathTooLong:
+        return QStringLiteral("слишком длинный путь");
+    case F::TooManyOpenFiles:
+        return QStringLiteral("открыто слишком много файлов");
+    case F::LockedForWriting:
+        return QStringLiteral("файл сейчас записывает другая программа");
+    case F::System:
+        break;
+    }
+    return systemErrorText(systemError);
+}
+
+QString typeText(LoadError::FileType type)
+{
+    using T = LoadError::FileType;
+    switch (type) {
+    case T::Directory:
+        return QStringLiteral("папка");
+    case T::Fifo:
+        return QStringLiteral("именованный канал");
+    case T::Socket:
+        return QStringLiteral("сокет");
+    case T::Device:
+        return QStringLiteral("устройство");
+    case T::Other:
+        break;
+    }
+    return QStringLiteral("не обычный файл");
+}
+
 } // namespace
 
 LoadError LoadError::missing(const QString &path)
@@ -26,20 +80,20 @@ LoadError LoadError::missing(const QString &path)
                                     "Windows-1251 и запустите программу снова."))};
 }
 
-LoadError LoadError::cannotOpen(const QString &path, const QString &reason)
+LoadError LoadError::cannotOpen(const QString &path, OpenFailure failure, int systemError)
 {
     return {Kind::CannotOpen,
             withPath(QStringLiteral("Не удалось открыть файл с вопросами теста:"), path,
                      QStringLiteral("Причина: %1.\nОжидается файл, доступный для чтения.")
-                         .arg(reason))};
+                         .arg(reasonText(failure, systemError)))};
 }
 
-LoadError LoadError::notRegular(const QString &path, const QString &what)
+LoadError LoadError::notRegular(const QString &path, FileType type)
 {
     return {Kind::NotRegular,
             withPath(QStringLiteral("Вместо файла с вопросами теста по этому пути "
                                     "находится %1:")
-                         .arg(what),
+                         .arg(typeText(type)),
                      path, QStringLiteral("Ожидается обычный текстовый файл теста."))};
 }
 

@@ -1,6 +1,6 @@
 #include "questionfile.h"
 
-#include <cstring>
+#include <algorithm>
 
 #ifdef Q_OS_WIN
 #  include <windows.h>
@@ -14,43 +14,40 @@
 
 namespace {
 
-constexpr qsizetype ChunkSize = 256 * 1024;
-constexpr char EndMark = 26;
-
 #ifndef Q_OS_WIN
-QString reasonFor(int err)
+LoadError cannotOpen(const QString &path, int err)
 {
+    using F = LoadError::OpenFailure;
     switch (err) {
     case EACCES:
     case EPERM:
-        return QStringLiteral("нет прав на чтение файла");
+        return LoadError::cannotOpen(path, F::NoPermission);
     case ELOOP:
-        return QStringLiteral("слишком много символических ссылок подряд");
+        return LoadError::cannotOpen(path, F::LinkLoop);
     case ENAMETOOLONG:
-        return QStringLiteral("слишком длинный путь");
+        return LoadError::cannotOpen(path, F::PathTooLong);
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("открыто слишком много файлов");
+        return LoadError::cannotOpen(path, F::TooManyOpenFiles);
     case EWOULDBLOCK:
-        return QStringLiteral("файл сейчас записывает другая программа");
+        return LoadError::cannotOpen(path, F::LockedForWriting);
     default:
-        return QStringLiteral("системная ошибка %1 (%2)")
-            .arg(err)
-            .arg(QString::fromLocal8Bit(std::strerror(err)));
+        return LoadError::cannotOpen(path, F::System, err);
     }
 }
 
-QString kindOf(mode_t mode)
+LoadError::FileType typeOf(mode_t mode)
 {
+    using T = LoadError::FileType;
     if (S_ISDIR(mode))
-        return QStringLiteral("папка");
+        return T::Directory;
     if (S_ISFIFO(mode))
-        return QStringLiteral("именованный канал");
+        return T::Fifo;
     if (S_ISSOCK(mode))
-        return QStringLiteral("сокет");
+        return T::Socket;
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("устройство");
-    return QStringLiteral("не обычный файл");
+        return T::Device;
+    return T::Other;
 }
 #endif
 
@@ -65,6 +62,7 @@ QuestionFile::~QuestionFile()
 
 std::optional<LoadError> QuestionFile::open(const QString &path)
 {
+    using F = LoadError::OpenFailure;
     close();
     const auto wpath = reinterpret_cast<const wchar_t *>(path.utf16());
     const DWORD attrs = GetFileAttributesW(wpath);
@@ -72,10 +70,10 @@ std::optional<LoadError> QuestionFile::open(const QString &path)
         const DWORD err = GetLastError();
         if (err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND)
             return LoadError::missing(path);
-        return LoadError::cannotOpen(path, QStringLiteral("системная ошибка %1").arg(err));
+        return LoadError::cannotOpen(path, F::System, int(err));
     }
     if (attrs & FILE_ATTRIBUTE_DIRECTORY)
-        return LoadError::notRegular(path, QStringLiteral("папка"));
+        return LoadError::notRegular(path, LoadError::FileType::Directory);
 
     // Share read only: others may read the file while the test runs, not write it.
     HANDLE h = CreateFileW(wpath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
@@ -85,32 +83,42 @@ std::optional<LoadError> QuestionFile::open(const QString &path)
         if (err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND)
             return LoadError::missing(path);
         if (err == ERROR_ACCESS_DENIED)
-            return LoadError::cannotOpen(path, QStringLiteral("нет прав на чтение файла"));
+            return LoadError::cannotOpen(path, F::NoPermission);
         if (err == ERROR_SHARING_VIOLATION)
-            return LoadError::cannotOpen(path,
-                                         QStringLiteral("файл сейчас записывает другая программа"));
-        return LoadError::cannotOpen(path, QStringLiteral("системная ошибка %1").arg(err));
+            return LoadError::cannotOpen(path, F::LockedForWriting);
+        return LoadError::cannotOpen(path, F::System, int(err));
     }
     if (GetFileType(h) != FILE_TYPE_DISK) {
         CloseHandle(h);
-        return LoadError::notRegular(path, QStringLiteral("устройство"));
+        return LoadError::notRegular(path, LoadError::FileType::Device);
     }
     m_handle = reinterpret_cast<qintptr>(h);
-    m_open = true;
     return std::nullopt;
 }
 
-qsizetype QuestionFile::readChunk(char *into, qsizetype size)
+qint64 QuestionFile::sizeOnDisk() const
 {
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(reinterpret_cast<HANDLE>(m_handle), &size))
+        return 0;
+    return qint64(size.QuadPart);
+}
+
+qsizetype QuestionFile::readSome(char *into, qsizetype size)
+{
+    // ReadFile takes a 32-bit count.
+    const DWORD want = DWORD(std::min<qsizetype>(size, 1 << 30));
     DWORD got = 0;
-    if (!ReadFile(reinterpret_cast<HANDLE>(m_handle), into, DWORD(size), &got, nullptr))
-        return 0; // a failed read counts as the end of the file
+    if (!ReadFile(reinterpret_cast<HANDLE>(m_handle), into, want, &got, nullptr))
+        return 0;
     return qsizetype(got);
 }
 
-void QuestionFile::closeHandle()
+void QuestionFile::close()
 {
-    CloseHandle(reinterpret_cast<HANDLE>(m_handle));
+    if (m_handle != -1)
+        CloseHandle(reinterpret_cast<HANDLE>(m_handle));
+    m_handle = -1;
 }
 
 #else
@@ -125,129 +133,71 @@ std::optional<LoadError> QuestionFile::open(const QString &path)
         const int err = errno;
         if (err == ENOENT || err == ENOTDIR)
             return LoadError::missing(path);
-        return LoadError::cannotOpen(path, reasonFor(err));
+        return cannotOpen(path, err);
     }
     struct stat st;
     if (fstat(fd, &st) != 0) {
         const int err = errno;
         ::close(fd);
-        return LoadError::cannotOpen(path, reasonFor(err));
+        return cannotOpen(path, err);
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        return LoadError::notRegular(path, kindOf(st.st_mode));
+        return LoadError::notRegular(path, typeOf(st.st_mode));
     }
+    // Only a writer's lock refuses the file; where locks are not supported
+    // at all (some network file systems) it is read unlocked.
     if (flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(fd);
-        return LoadError::cannotOpen(path, reasonFor(EWOULDBLOCK));
+        return LoadError::cannotOpen(path, LoadError::OpenFailure::LockedForWriting);
     }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    m_texts.reserve(qsizetype(st.st_size)); // the texts kept never exceed the file
     m_handle = fd;
-    m_open = true;
     return std::nullopt;
 }
 
-qsizetype QuestionFile::readChunk(char *into, qsizetype size)
+qint64 QuestionFile::sizeOnDisk() const
+{
+    struct stat st;
+    if (fstat(int(m_handle), &st) != 0)
+        return 0;
+    return qint64(st.st_size);
+}
+
+qsizetype QuestionFile::readSome(char *into, qsizetype size)
 {
     ssize_t got;
     do {
         got = ::read(int(m_handle), into, size_t(size));
     } while (got < 0 && errno == EINTR);
-    return got > 0 ? qsizetype(got) : 0; // a failed read counts as the end of the file
-}
-
-void QuestionFile::closeHandle()
-{
-    ::close(int(m_handle)); // releases the lock too
-}
-
-#endif
-
-bool QuestionFile::refill()
-{
-    if (m_atEnd || m_handle == -1)
-        return false;
-    m_buf.resize(ChunkSize);
-    const qsizetype got = readChunk(m_buf.data(), ChunkSize);
-    m_buf.resize(got);
-    m_pos = 0;
-    if (got == 0) {
-        m_atEnd = true;
-        return false;
-    }
-    cutAtEndMark(0);
-    return m_pos < m_buf.size();
+    return got > 0 ? qsizetype(got) : 0;
 }
 
 void QuestionFile::close()
 {
     if (m_handle != -1)
-        closeHandle();
+        ::close(int(m_handle)); // releases the lock too
     m_handle = -1;
-    m_open = false;
-    m_atEnd = false;
-    m_buf.clear();
-    m_scratch.clear();
-    m_pos = 0;
 }
 
-void QuestionFile::openBytes(const QByteArray &data)
-{
-    close();
-    m_buf = data;
-    m_pos = 0;
-    m_atEnd = true;
-    m_open = true;
-    cutAtEndMark(0);
-}
+#endif
 
-void QuestionFile::cutAtEndMark(qsizetype from)
+QByteArray QuestionFile::readAll()
 {
-    const char *begin = m_buf.constData();
-    const void *mark = std::memchr(begin + from, EndMark, size_t(m_buf.size() - from));
-    if (mark) {
-        m_buf.truncate(static_cast<const char *>(mark) - begin);
-        m_atEnd = true;
-    }
-}
-
-void QuestionFile::scanToCr(QByteArray *collect)
-{
+    if (!isOpen())
+        return {};
+    // One byte more than the size, so that the last read, the one that finds
+    // the end, needs no larger buffer; a file that grows meanwhile still fits.
+    QByteArray data(qsizetype(std::max<qint64>(sizeOnDisk(), 0)) + 1, Qt::Uninitialized);
+    qsizetype used = 0;
     for (;;) {
-        if (m_pos == m_buf.size() && !refill())
-            return;
-        const char *begin = m_buf.constData() + m_pos;
-        const qsizetype avail = m_buf.size() - m_pos;
-        const void *cr = std::memchr(begin, '\r', size_t(avail));
-        const qsizetype len = cr ? static_cast<const char *>(cr) - begin : avail;
-        if (collect)
-            collect->append(begin, len);
-        m_pos += len;
-        if (cr)
-            return;
+        if (used == data.size())
+            data.resize(data.size() * 2);
+        const qsizetype got = readSome(data.data() + used, data.size() - used);
+        if (got == 0)
+            break; // the end, or a failed read, which counts as the end
+        used += got;
     }
-}
-
-QByteArray QuestionFile::takeText()
-{
-    // Most texts lie whole in the buffer: copy them out once, at their size.
-    if (m_pos < m_buf.size()) {
-        const char *begin = m_buf.constData() + m_pos;
-        if (const void *cr = std::memchr(begin, '\r', size_t(m_buf.size() - m_pos))) {
-            const qsizetype len = static_cast<const char *>(cr) - begin;
-            m_pos += len;
-            return m_texts.keep(begin, len);
-        }
-    }
-    // A text across buffer loads is gathered in a buffer kept from text to
-    // text, so that long lines are not grown and copied again and again.
-    m_scratch.resize(0);
-    scanToCr(&m_scratch);
-    return m_texts.keep(m_scratch.constData(), m_scratch.size());
-}
-
-void QuestionFile::skipText()
-{
-    scanToCr(nullptr);
+    data.truncate(used);
+    return data;
 }

@@ -3,7 +3,7 @@
 #include <cfenv>
 #include <cmath>
 
-int Percent(int rightCount, int questionCount)
+int percentRight(int rightCount, int questionCount)
 {
     const double share = double(rightCount * 100) / double(questionCount);
     // nearbyint follows the rounding mode; the default one sends halves to even.
@@ -14,16 +14,13 @@ int Percent(int rightCount, int questionCount)
     return percent;
 }
 
-QString Grade(int percent)
+QString gradeFor(int percent)
 {
-    QString grade;
-    if (percent < 50)
-        grade = QStringLiteral("2");
-    if (percent >= 50 && percent <= 74)
-        grade = QStringLiteral("3");
-    if (percent >= 75 && percent <= 89)
-        grade = QStringLiteral("4");
     if (percent >= 90)
-        grade = QStringLiteral("5");
-    return grade;
+        return QStringLiteral("5");
+    if (percent >= 75)
+        return QStringLiteral("4");
+    if (percent >= 50)
+        return QStringLiteral("3");
+    return QStringLiteral("2");
 }

@@ -4,12 +4,12 @@
 
 #include <random>
 
-uint32_t UtcMillisOfDay()
+uint32_t utcMillisecondsOfDay()
 {
     return uint32_t(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay());
 }
 
-RotationDraw ClockSeededDraw(DayClock clock)
+RotationDraw clockSeededDraw(DayClock clock)
 {
     return [clock = std::move(clock)]() {
         std::mt19937 generator(clock());
@@ -17,10 +17,10 @@ RotationDraw ClockSeededDraw(DayClock clock)
     };
 }
 
-std::array<uint8_t, 5> AnswerOrderFor(int r)
+std::array<uint8_t, 5> answerOrderFor(int rotation)
 {
     std::array<uint8_t, 5> order{};
     for (int slot = 0; slot < 5; ++slot)
-        order[size_t(slot)] = uint8_t((r + slot) % 5 + 1);
+        order[size_t(slot)] = uint8_t((rotation + slot) % 5 + 1);
     return order;
 }

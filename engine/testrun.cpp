@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr Control AnswerButtons[] = {Control::Abt, Control::Bbt, Control::Cbt, Control::Dbt,
+constexpr Control LetterButtons[] = {Control::Abt, Control::Bbt, Control::Cbt, Control::Dbt,
                                      Control::Ebt};
 constexpr Control AnswerLabels[] = {Control::Otvet1, Control::Otvet2, Control::Otvet3,
                                     Control::Otvet4, Control::Otvet5};
@@ -19,103 +19,102 @@ TestRun::TestRun(TestView &view, RotationDraw draw)
 {
 }
 
-std::optional<LoadError> TestRun::LoadTest(const QString &path)
+std::optional<LoadError> TestRun::start(const QString &path)
 {
-    if (auto error = ReadQuestionFile(path, TestFile, m_state.Tests, m_state.QuestionCount))
+    if (auto error = readQuestionFile(path, m_file, m_state.questions, m_state.questionCount))
         return error;
-    m_state.RightCount = 0;
-    m_state.QuestionNo = 0;
-    m_state.WrongCount = 0;
-    NextQuestion();
+    m_state.rightCount = 0;
+    m_state.questionsShown = 0;
+    m_state.wrongCount = 0;
+    nextQuestion();
     return std::nullopt;
 }
 
-void TestRun::NextQuestion()
+void TestRun::nextQuestion()
 {
-    m_state.AnswerOrder = AnswerOrderFor(m_draw());
-    ShowNextQuestion();
-    if (m_state.TestFinished)
-        ShowResults();
+    m_state.answerOrder = answerOrderFor(m_draw());
+    showNextQuestion();
+    if (m_state.finished)
+        showResults();
 }
 
-void TestRun::ShowNextQuestion()
+void TestRun::showNextQuestion()
 {
-    if (int(m_state.QuestionNo) > int(m_state.QuestionCount) - 1) {
-        for (Control button : AnswerButtons)
+    if (m_state.questionsShown >= m_state.questionCount) {
+        for (Control button : LetterButtons)
             m_view.setVisible(button, false);
-        m_state.TestFinished = true;
+        m_state.finished = true;
         return;
     }
-    ShowQuestion(m_state.QuestionNo);
-    ++m_state.QuestionNo;
-    m_view.setCaption(Control::Vopros, QStringLiteral("Вопрос %1 из %2")
-                                           .arg(m_state.QuestionNo)
-                                           .arg(m_state.QuestionCount));
+    showQuestion(m_state.questions[m_state.questionsShown]);
+    ++m_state.questionsShown;
+    m_view.setText(Control::Vopros, QStringLiteral("Вопрос %1 из %2")
+                                        .arg(m_state.questionsShown)
+                                        .arg(m_state.questionCount));
 }
 
-void TestRun::ShowQuestion(int index)
+void TestRun::showQuestion(const Question &question)
 {
-    const Test &test = m_state.Tests[size_t(index)];
-    m_view.setCaption(Control::Qwestion, Cp1251::decode(test.Question));
-    for (int slot = 0; slot < 5; ++slot)
-        m_view.setCaption(AnswerLabels[slot],
-                          Cp1251::decode(test.answer(m_state.AnswerOrder[size_t(slot)])));
+    m_view.setText(Control::Qwestion, Cp1251::decode(question.text));
+    for (size_t slot = 0; slot < 5; ++slot)
+        m_view.setText(AnswerLabels[slot],
+                       Cp1251::decode(question.answer(m_state.answerOrder[slot])));
 }
 
-void TestRun::Answer(Slot slot)
+void TestRun::answer(Slot slot)
 {
-    if (m_state.QuestionNo == 0 || m_state.TestFinished)
+    if (m_state.questionsShown == 0 || m_state.finished)
         return;
-    if (m_state.AnswerOrder[size_t(slot)] == 1) {
-        ++m_state.RightCount;
+    if (m_state.answerOrder[size_t(slot)] == 1) {
+        ++m_state.rightCount;
         m_view.setVisible(Control::Image7, true);
         m_view.setVisible(Control::Image8, false);
     } else {
         m_view.setVisible(Control::Image7, false);
-        ++m_state.WrongCount;
+        ++m_state.wrongCount;
         m_view.setVisible(Control::Image8, true);
     }
     m_indicatorShown = true;
-    m_view.setTimerEnabled(true);
-    AddToReview();
-    NextQuestion();
+    m_view.setIndicatorTimerRunning(true);
+    addToReview(m_state.questions[m_state.questionsShown - 1]);
+    nextQuestion();
 }
 
-void TestRun::AddToReview()
+void TestRun::addToReview(const Question &question)
 {
-    const Test &test = m_state.Tests[size_t(m_state.QuestionNo - 1)];
-    m_view.appendReviewLine(QStringLiteral("Вопрос: ") + Cp1251::decode(test.Question));
-    m_view.appendReviewLine(QStringLiteral("Правильный ответ: ") + Cp1251::decode(test.answer(1)));
+    m_view.appendReviewLine(QStringLiteral("Вопрос: ") + Cp1251::decode(question.text));
+    m_view.appendReviewLine(QStringLiteral("Правильный ответ: ")
+                            + Cp1251::decode(question.answer(1)));
     m_view.appendReviewLine(QString());
 }
 
-void TestRun::TimerTimer()
+void TestRun::onIndicatorTimeout()
 {
     if (m_indicatorShown) {
         m_view.setVisible(Control::Image7, false);
         m_view.setVisible(Control::Image8, false);
         m_indicatorShown = false;
     }
-    m_view.setTimerEnabled(false);
+    m_view.setIndicatorTimerRunning(false);
 }
 
-void TestRun::ShowResults()
+void TestRun::showResults()
 {
     m_view.setVisible(Control::PanOtv, false);
     m_view.setVisible(Control::PanRes, true);
     m_view.setVisible(Control::Textt, true);
     m_view.setVisible(Control::Qwestion, false);
-    for (Control button : AnswerButtons)
+    for (Control button : LetterButtons)
         m_view.setVisible(button, false);
     for (Control label : AnswerLabels)
         m_view.setVisible(label, false);
 
-    const int percent = Percent(m_state.RightCount, m_state.QuestionCount);
-    m_view.setCaption(Control::Ocenka, Grade(percent));
-    m_view.setCaption(Control::persent, QStringLiteral("%1%").arg(percent));
-    m_view.setCaption(Control::Vopros, QStringLiteral("Тест закончен"));
-    m_view.setCaption(Control::pravo, QString::number(m_state.RightCount));
-    m_view.setCaption(Control::Nepravo, QString::number(m_state.WrongCount));
+    const int percent = percentRight(m_state.rightCount, m_state.questionCount);
+    m_view.setText(Control::Ocenka, gradeFor(percent));
+    m_view.setText(Control::persent, QStringLiteral("%1%").arg(percent));
+    m_view.setText(Control::Vopros, QStringLiteral("Тест закончен"));
+    m_view.setText(Control::pravo, QString::number(m_state.rightCount));
+    m_view.setText(Control::Nepravo, QString::number(m_state.wrongCount));
     m_view.setVisible(Control::Pravot, true);
-    TestFile.close();
+    m_file.close();
 }

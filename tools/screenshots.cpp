@@ -4,11 +4,13 @@
 //
 //   screenshots QUESTION_FILE OUTPUT_DIR
 
+#include "correctanswerswindow.h"
 #include "flatbutton.h"
-#include "imagebutton.h"
+#include "mainwindow.h"
 #include "program.h"
-#include "tform1.h"
-#include "tpravotv.h"
+#include "testrun.h"
+
+#include <QAbstractButton>
 
 #include <QApplication>
 #include <QDir>
@@ -43,9 +45,9 @@ void shoot(QWidget *window, const char *name)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
 }
 
-void answer(TForm1 &form, const char *button)
+void answer(MainWindow &window, const char *button)
 {
-    form.findChild<ImageButton *>(QString::fromLatin1(button))->click();
+    window.findChild<QAbstractButton *>(QString::fromLatin1(button))->click();
 }
 
 } // namespace
@@ -61,26 +63,27 @@ int main(int argc, char *argv[])
     g_out = QString::fromLocal8Bit(argv[2]);
 
     // Always r = 1: answer 1 sits in slot E.
-    Windows windows = createWindows(QString::fromLocal8Bit(argv[1]), showLoadError,
-                                    [] { return 1; });
-    if (!windows.Form1)
+    Program program([] { return 1; });
+    if (const std::optional<LoadError> error = program.start(QString::fromLocal8Bit(argv[1]))) {
+        showLoadError(error->message);
         return 1;
-    TForm1 &form = *windows.Form1;
+    }
+    MainWindow &form = *program.mainWindow();
     form.activateWindow();
     shoot(&form, "question.png");
 
     answer(form, "Abt"); // wrong
     shoot(&form, "indicator.png");
 
-    const int count = form.testRun().state().QuestionCount;
+    const int count = program.testRun().state().questionCount;
     for (int q = 2; q <= count; ++q)
         answer(form, q % 4 == 0 ? "Bbt" : "Ebt");
     settle(900); // let the indicator go
     shoot(&form, "result.png");
 
-    QTimer::singleShot(500, [&windows] {
-        shoot(windows.PravOtv, "answers.png");
-        windows.PravOtv->accept();
+    QTimer::singleShot(500, [&program] {
+        shoot(program.correctAnswersWindow(), "answers.png");
+        program.correctAnswersWindow()->accept();
     });
     form.findChild<FlatButton *>(QStringLiteral("Pravot"))->click();
     return 0;

@@ -1,28 +1,57 @@
 #include "program.h"
 
-#include "tform1.h"
-#include "tpravotv.h"
+#include "correctanswerswindow.h"
+#include "mainwindow.h"
+#include "testrun.h"
+#include "windowview.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
 
+Program::Program(RotationDraw draw)
+    : m_mainWindow(std::make_unique<MainWindow>())
+    , m_view(std::make_unique<WindowView>(*m_mainWindow))
+    , m_run(std::make_unique<TestRun>(*m_view, std::move(draw)))
+{
+    MainWindow *window = m_mainWindow.get();
+    QObject::connect(window, &MainWindow::answerChosen, window,
+                     [this](Slot slot) { m_run->answer(slot); });
+    QObject::connect(window->indicatorTimer(), &QTimer::timeout, window,
+                     [this] { m_run->onIndicatorTimeout(); });
+    QObject::connect(window, &MainWindow::correctAnswersRequested, window,
+                     [this] { showCorrectAnswers(); });
+}
+
+Program::~Program() = default;
+
+std::optional<LoadError> Program::start(const QString &questionFile)
+{
+    m_mainWindow->show();
+    std::optional<LoadError> error = m_run->start(questionFile);
+    if (error)
+        m_mainWindow.reset();
+    return error;
+}
+
+CorrectAnswersWindow *Program::correctAnswersWindow() const
+{
+    return m_correctAnswersWindow;
+}
+
+const QStringList &Program::correctAnswerLines() const
+{
+    return m_view->reviewLines();
+}
+
+void Program::showCorrectAnswers()
+{
+    if (!m_correctAnswersWindow)
+        m_correctAnswersWindow = new CorrectAnswersWindow(m_view->reviewLines(),
+                                                          m_mainWindow.get());
+    m_correctAnswersWindow->exec();
+}
+
 void showLoadError(const QString &message)
 {
     QMessageBox::critical(nullptr, QCoreApplication::applicationName(), message);
-}
-
-Windows createWindows(const QString &questionFile, const ErrorReport &report, RotationDraw draw)
-{
-    Windows windows;
-    windows.Form1 = std::make_unique<TForm1>(questionFile, std::move(draw));
-    windows.Form1->show(); // reads the file and shows question 1
-    // Copied: it lives in the window, which is gone before the report.
-    if (const std::optional<LoadError> error = windows.Form1->loadError()) {
-        windows.Form1.reset();
-        report(error->message);
-        return windows;
-    }
-    windows.PravOtv = new TPravOtv(windows.Form1.get());
-    windows.Form1->setCorrectAnswersWindow(windows.PravOtv);
-    return windows;
 }

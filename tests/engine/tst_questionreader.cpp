@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include <cerrno>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <fcntl.h>
@@ -33,10 +34,10 @@ Texts texts(const QByteArray &tag)
     return {tag + "?", tag + "1", tag + "2", tag + "3", tag + "4", tag + "5"};
 }
 
-Texts textsOf(const Test &test)
+Texts textsOf(const Question &question)
 {
-    Texts all{test.Question};
-    for (const QByteArray &a : test.Answers)
+    Texts all{question.text};
+    for (const QByteArray &a : question.answers)
         all.append(a);
     return all;
 }
@@ -57,6 +58,7 @@ private slots:
     void rejectsSpecialFiles_data();
     void rejectsSpecialFiles();
     void refusesFileLockedForWriting();
+    void keepsFileLockedUntilClose();
     void longTextsOutliveClose();
     void parsesWholeNumbers_data();
     void parsesWholeNumbers();
@@ -128,19 +130,29 @@ void TestQuestionReader::readsFile()
     QFETCH(QList<Texts>, expected);
 
     QuestionFile file;
-    TestArray tests;
+    QuestionList questions;
     uint8_t questionCount = 0;
-    const auto error = ReadQuestionFile(write(contents), file, tests, questionCount);
+    const auto error = readQuestionFile(write(contents), file, questions, questionCount);
     QVERIFY2(!error, error ? qPrintable(error->message) : "");
     QCOMPARE(int(questionCount), count);
     QVERIFY(file.isOpen());
     for (int i = 0; i < expected.size(); ++i)
-        QCOMPARE(textsOf(tests[size_t(i)]), expected[i]);
+        QCOMPARE(textsOf(questions[size_t(i)]), expected[i]);
     for (int i = int(expected.size()); i < count; ++i)
-        QCOMPARE(textsOf(tests[size_t(i)]), Texts(6));
+        QCOMPARE(textsOf(questions[size_t(i)]), Texts(6));
     // The second line of a block is read and thrown away.
-    for (const Test &test : tests)
-        QVERIFY(!textsOf(test).contains("note"));
+    for (const Question &question : questions)
+        QVERIFY(!textsOf(question).contains("note"));
+
+    // Parsing bytes the caller still holds gives the same and leaves them as they were.
+    const QByteArray held = contents;
+    QuestionList parsed;
+    uint8_t parsedCount = 0;
+    QVERIFY(!parseQuestions(QStringLiteral("Dtest.dat"), held, parsed, parsedCount));
+    QCOMPARE(parsedCount, questionCount);
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(textsOf(parsed[size_t(i)]), textsOf(questions[size_t(i)]));
+    QCOMPARE(held, contents);
 }
 
 void TestQuestionReader::rejectsFile_data()
@@ -177,11 +189,11 @@ void TestQuestionReader::rejectsFile()
     QFETCH(QString, fragment);
 
     QuestionFile file;
-    TestArray tests;
-    tests[0].Question = "untouched";
+    QuestionList questions;
+    questions[0].text = "untouched";
     uint8_t questionCount = 7;
     const QString path = write(contents);
-    const auto error = ReadQuestionFile(path, file, tests, questionCount);
+    const auto error = readQuestionFile(path, file, questions, questionCount);
     QVERIFY(error);
     QCOMPARE(error->kind, kind);
     QVERIFY2(error->message.contains(path), qPrintable(error->message));
@@ -189,7 +201,7 @@ void TestQuestionReader::rejectsFile()
     QVERIFY2(error->message.contains(QStringLiteral("от 1 до 30")), qPrintable(error->message));
     QVERIFY(!file.isOpen());
     QCOMPARE(int(questionCount), 7);
-    QCOMPARE(tests[0].Question, QByteArray("untouched"));
+    QCOMPARE(questions[0].text, QByteArray("untouched"));
 }
 
 void TestQuestionReader::rejectsSpecialFiles_data()
@@ -198,19 +210,20 @@ void TestQuestionReader::rejectsSpecialFiles_data()
     QTest::addColumn<LoadError::Kind>("error");
     QTest::addColumn<QString>("fragment");
 
-    QTest::newRow("missing") << "missing" << LoadError::Kind::Missing
+    QTest::newRow("missing") << QStringLiteral("missing") << LoadError::Kind::Missing
                              << QStringLiteral("Не найден");
-    QTest::newRow("dangling link") << "dangling" << LoadError::Kind::Missing
+    QTest::newRow("dangling link") << QStringLiteral("dangling") << LoadError::Kind::Missing
                                    << QStringLiteral("Не найден");
-    QTest::newRow("directory") << "dir" << LoadError::Kind::NotRegular << QStringLiteral("папка");
-    QTest::newRow("link to a directory") << "dirlink" << LoadError::Kind::NotRegular
-                                         << QStringLiteral("папка");
+    QTest::newRow("directory") << QStringLiteral("dir") << LoadError::Kind::NotRegular
+                               << QStringLiteral("папка");
+    QTest::newRow("link to a directory") << QStringLiteral("dirlink")
+                                         << LoadError::Kind::NotRegular << QStringLiteral("папка");
     // A FIFO with no writer would block a plain open for ever.
-    QTest::newRow("fifo") << "fifo" << LoadError::Kind::NotRegular
+    QTest::newRow("fifo") << QStringLiteral("fifo") << LoadError::Kind::NotRegular
                           << QStringLiteral("именованный канал");
-    QTest::newRow("device") << "device" << LoadError::Kind::NotRegular
+    QTest::newRow("device") << QStringLiteral("device") << LoadError::Kind::NotRegular
                             << QStringLiteral("устройство");
-    QTest::newRow("unreadable") << "unreadable" << LoadError::Kind::CannotOpen
+    QTest::newRow("unreadable") << QStringLiteral("unreadable") << LoadError::Kind::CannotOpen
                                 << QStringLiteral("нет прав");
 }
 
@@ -222,28 +235,27 @@ void TestQuestionReader::rejectsSpecialFiles()
 
     const QString path = m_dir.filePath(QStringLiteral("special-") + kind);
     const QByteArray native = QFile::encodeName(path);
-    if (kind == "dangling")
+    if (kind == QLatin1String("dangling"))
         QVERIFY(symlink("/nonexistent/Dtest.dat", native) == 0);
-    else if (kind == "dir")
+    else if (kind == QLatin1String("dir"))
         QVERIFY(mkdir(native, 0700) == 0);
-    else if (kind == "dirlink")
+    else if (kind == QLatin1String("dirlink"))
         QVERIFY(symlink(QFile::encodeName(m_dir.path()), native) == 0);
-    else if (kind == "fifo")
+    else if (kind == QLatin1String("fifo"))
         QVERIFY(mkfifo(native, 0600) == 0);
-    else if (kind == "device")
+    else if (kind == QLatin1String("device"))
         QVERIFY(symlink("/dev/zero", native) == 0);
-    else if (kind == "unreadable") {
+    else if (kind == QLatin1String("unreadable")) {
         if (geteuid() == 0)
             QSKIP("root reads any file");
-        write("1\r\n");
-        QVERIFY(QFile::rename(m_dir.filePath("Dtest.dat"), path));
+        QVERIFY(QFile::rename(write("1\r\n"), path));
         QVERIFY(chmod(native, 0) == 0);
     }
 
     QuestionFile file;
-    TestArray tests;
+    QuestionList questions;
     uint8_t questionCount = 0;
-    const auto result = ReadQuestionFile(path, file, tests, questionCount);
+    const auto result = readQuestionFile(path, file, questions, questionCount);
     QVERIFY(result);
     QCOMPARE(result->kind, error);
     QVERIFY2(result->message.contains(path), qPrintable(result->message));
@@ -259,9 +271,9 @@ void TestQuestionReader::refusesFileLockedForWriting()
     QVERIFY(flock(writer, LOCK_EX) == 0);
 
     QuestionFile file;
-    TestArray tests;
+    QuestionList questions;
     uint8_t questionCount = 0;
-    const auto error = ReadQuestionFile(path, file, tests, questionCount);
+    const auto error = readQuestionFile(path, file, questions, questionCount);
     ::close(writer);
     QVERIFY(error);
     QCOMPARE(error->kind, LoadError::Kind::CannotOpen);
@@ -269,22 +281,40 @@ void TestQuestionReader::refusesFileLockedForWriting()
              qPrintable(error->message));
 }
 
+void TestQuestionReader::keepsFileLockedUntilClose()
+{
+    const QString path = write("1\r\n" + block(texts("a")));
+    QuestionFile file;
+    QuestionList questions;
+    uint8_t questionCount = 0;
+    QVERIFY(!readQuestionFile(path, file, questions, questionCount));
+
+    // Another program that wants to write the file is kept out until the result screen.
+    const int writer = ::open(QFile::encodeName(path), O_RDWR);
+    QVERIFY(writer >= 0);
+    const bool lockedWhileOpen = flock(writer, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    file.close();
+    const bool freeAfterClose = flock(writer, LOCK_EX | LOCK_NB) == 0;
+    ::close(writer);
+    QVERIFY(lockedWhileOpen);
+    QVERIFY(freeAfterClose);
+}
+
 void TestQuestionReader::longTextsOutliveClose()
 {
-    // Large enough for the texts to be kept in one block of their own, with
-    // lines that span several buffer loads.
+    // Lines of more than a megabyte, each copied out of the file's bytes.
     Texts big;
     for (char c : {'q', 'a', 'b', 'c', 'd', 'e'})
         big.append(QByteArray(1536 * 1024 + c, c));
     const QString path = write("2\r\n" + block(big) + block(texts("z")));
 
     QuestionFile file;
-    TestArray tests;
+    QuestionList questions;
     uint8_t questionCount = 0;
-    QVERIFY(!ReadQuestionFile(path, file, tests, questionCount));
+    QVERIFY(!readQuestionFile(path, file, questions, questionCount));
     file.close();
-    QCOMPARE(textsOf(tests[0]), big);
-    QCOMPARE(textsOf(tests[1]), texts("z"));
+    QCOMPARE(textsOf(questions[0]), big);
+    QCOMPARE(textsOf(questions[1]), texts("z"));
 }
 
 void TestQuestionReader::parsesWholeNumbers_data()
@@ -312,7 +342,7 @@ void TestQuestionReader::parsesWholeNumbers()
     QFETCH(bool, valid);
     QFETCH(qint64, value);
 
-    const auto parsed = ParseWholeNumber(run);
+    const auto parsed = parseWholeNumber(run);
     QCOMPARE(parsed.has_value(), valid);
     if (valid)
         QCOMPARE(qint64(*parsed), value);

@@ -52,7 +52,7 @@ private slots:
     void answersOutsideTheTestAreIgnored();
     void loadErrorChangesNothing();
     void fileLockedUntilResults();
-    void clockSeededDraw();
+    void drawFollowsTheClock();
 
 private:
     QString write(const QByteArray &contents) { return writeQuestionFile(m_dir, contents); }
@@ -64,15 +64,15 @@ void TestTestRun::startShowsFirstQuestion()
 {
     RecordingView view;
     TestRun run(view, scripted({2}));
-    QVERIFY(!run.LoadTest(write(questionFile(3))));
+    QVERIFY(!run.start(write(questionFile(3))));
     QCOMPARE(view.take(), (QStringList{
-        "caption Qwestion=Q1",
-        "caption Otvet1=Q1-3", "caption Otvet2=Q1-4", "caption Otvet3=Q1-5",
-        "caption Otvet4=Q1-1", "caption Otvet5=Q1-2",
-        "caption Vopros=Вопрос 1 из 3",
+        "text Qwestion=Q1",
+        "text Otvet1=Q1-3", "text Otvet2=Q1-4", "text Otvet3=Q1-5",
+        "text Otvet4=Q1-1", "text Otvet5=Q1-2",
+        "text Vopros=Вопрос 1 из 3",
     }));
-    QCOMPARE(int(run.state().QuestionNo), 1);
-    QCOMPARE(run.state().AnswerOrder, (std::array<uint8_t, 5>{3, 4, 5, 1, 2}));
+    QCOMPARE(int(run.state().questionsShown), 1);
+    QCOMPARE(run.state().answerOrder, (std::array<uint8_t, 5>{3, 4, 5, 1, 2}));
 }
 
 void TestTestRun::onlyTheSlotOfAnswerOneIsRight_data()
@@ -80,11 +80,11 @@ void TestTestRun::onlyTheSlotOfAnswerOneIsRight_data()
     QTest::addColumn<int>("rotation");
     QTest::addColumn<int>("rightSlot");
 
-    QTest::newRow("r=0, answer 1 in A") << 0 << int(SlotA);
-    QTest::newRow("r=1, answer 1 in E") << 1 << int(SlotE);
-    QTest::newRow("r=2, answer 1 in D") << 2 << int(SlotD);
-    QTest::newRow("r=3, answer 1 in C") << 3 << int(SlotC);
-    QTest::newRow("r=4, answer 1 in B") << 4 << int(SlotB);
+    QTest::newRow("r=0, answer 1 in A") << 0 << int(Slot::A);
+    QTest::newRow("r=1, answer 1 in E") << 1 << int(Slot::E);
+    QTest::newRow("r=2, answer 1 in D") << 2 << int(Slot::D);
+    QTest::newRow("r=3, answer 1 in C") << 3 << int(Slot::C);
+    QTest::newRow("r=4, answer 1 in B") << 4 << int(Slot::B);
 }
 
 void TestTestRun::onlyTheSlotOfAnswerOneIsRight()
@@ -92,14 +92,14 @@ void TestTestRun::onlyTheSlotOfAnswerOneIsRight()
     QFETCH(int, rotation);
     QFETCH(int, rightSlot);
 
-    for (int slot = SlotA; slot <= SlotE; ++slot) {
+    for (int slot = int(Slot::A); slot <= int(Slot::E); ++slot) {
         RecordingView view;
         TestRun run(view, scripted({rotation}));
-        QVERIFY(!run.LoadTest(write(questionFile(2))));
-        run.Answer(Slot(slot));
+        QVERIFY(!run.start(write(questionFile(2))));
+        run.answer(Slot(slot));
         const bool right = slot == rightSlot;
-        QCOMPARE(int(run.state().RightCount), right ? 1 : 0);
-        QCOMPARE(int(run.state().WrongCount), right ? 0 : 1);
+        QCOMPARE(int(run.state().rightCount), right ? 1 : 0);
+        QCOMPARE(int(run.state().wrongCount), right ? 0 : 1);
     }
 }
 
@@ -107,29 +107,29 @@ void TestTestRun::answerFlow()
 {
     RecordingView view;
     TestRun run(view, scripted({0, 3, 1}));
-    QVERIFY(!run.LoadTest(write(questionFile(3))));
+    QVERIFY(!run.start(write(questionFile(3))));
     view.take();
 
-    run.Answer(SlotA); // r = 0: right
+    run.answer(Slot::A); // r = 0: right
     QCOMPARE(view.take(), (QStringList{
         "show Image7", "hide Image8", "timer on",
         "review Вопрос: Q1", "review Правильный ответ: Q1-1", "review ",
-        "caption Qwestion=Q2",
-        "caption Otvet1=Q2-4", "caption Otvet2=Q2-5", "caption Otvet3=Q2-1",
-        "caption Otvet4=Q2-2", "caption Otvet5=Q2-3",
-        "caption Vopros=Вопрос 2 из 3",
+        "text Qwestion=Q2",
+        "text Otvet1=Q2-4", "text Otvet2=Q2-5", "text Otvet3=Q2-1",
+        "text Otvet4=Q2-2", "text Otvet5=Q2-3",
+        "text Vopros=Вопрос 2 из 3",
     }));
 
-    run.Answer(SlotA); // r = 3 puts answer 1 in C: wrong
+    run.answer(Slot::A); // r = 3 puts answer 1 in C: wrong
     const QStringList wrong = view.take();
     QCOMPARE(wrong.mid(0, 6), (QStringList{
         "hide Image7", "show Image8", "timer on",
         "review Вопрос: Q2", "review Правильный ответ: Q2-1", "review ",
     }));
-    QCOMPARE(wrong.last(), QStringLiteral("caption Vopros=Вопрос 3 из 3"));
-    QCOMPARE(int(run.state().RightCount), 1);
-    QCOMPARE(int(run.state().WrongCount), 1);
-    QCOMPARE(int(run.state().QuestionNo), 3);
+    QCOMPARE(wrong.last(), QStringLiteral("text Vopros=Вопрос 3 из 3"));
+    QCOMPARE(int(run.state().rightCount), 1);
+    QCOMPARE(int(run.state().wrongCount), 1);
+    QCOMPARE(int(run.state().questionsShown), 3);
 }
 
 void TestTestRun::lastAnswerShowsResults()
@@ -138,11 +138,11 @@ void TestTestRun::lastAnswerShowsResults()
     // The last answer still draws a rotation (the fourth), with no visible effect.
     int draws = 0;
     TestRun run(view, [&draws]() { ++draws; return 0; });
-    QVERIFY(!run.LoadTest(write(questionFile(3))));
-    run.Answer(SlotA);
-    run.Answer(SlotB);
+    QVERIFY(!run.start(write(questionFile(3))));
+    run.answer(Slot::A);
+    run.answer(Slot::B);
     view.take();
-    run.Answer(SlotA);
+    run.answer(Slot::A);
 
     QCOMPARE(view.take(), (QStringList{
         "show Image7", "hide Image8", "timer on",
@@ -151,10 +151,10 @@ void TestTestRun::lastAnswerShowsResults()
         "hide PanOtv", "show PanRes", "show Textt", "hide Qwestion",
         "hide Abt", "hide Bbt", "hide Cbt", "hide Dbt", "hide Ebt",
         "hide Otvet1", "hide Otvet2", "hide Otvet3", "hide Otvet4", "hide Otvet5",
-        "caption Ocenka=3", "caption persent=67%", "caption Vopros=Тест закончен",
-        "caption pravo=2", "caption Nepravo=1", "show Pravot",
+        "text Ocenka=3", "text persent=67%", "text Vopros=Тест закончен",
+        "text pravo=2", "text Nepravo=1", "show Pravot",
     }));
-    QVERIFY(run.state().TestFinished);
+    QVERIFY(run.state().finished);
     QCOMPARE(draws, 4);
     QVERIFY(!run.fileOpen());
     // Every answered question, right or wrong, in the order asked.
@@ -169,18 +169,18 @@ void TestTestRun::timerHidesIndicatorOnce()
 {
     RecordingView view;
     TestRun run(view, scripted({}));
-    QVERIFY(!run.LoadTest(write(questionFile(1))));
+    QVERIFY(!run.start(write(questionFile(1))));
     view.take();
 
-    run.TimerTimer(); // nothing shown yet: only the timer stops
+    run.onIndicatorTimeout(); // nothing shown yet: only the timer stops
     QCOMPARE(view.take(), QStringList{"timer off"});
 
-    run.Answer(SlotA); // one question: straight to the results, indicator still up
-    QVERIFY(run.state().TestFinished);
+    run.answer(Slot::A); // one question: straight to the results, indicator still up
+    QVERIFY(run.state().finished);
     QVERIFY(view.take().contains("show Image7"));
-    run.TimerTimer();
+    run.onIndicatorTimeout();
     QCOMPARE(view.take(), (QStringList{"hide Image7", "hide Image8", "timer off"}));
-    run.TimerTimer();
+    run.onIndicatorTimeout();
     QCOMPARE(view.take(), QStringList{"timer off"});
 }
 
@@ -188,26 +188,26 @@ void TestTestRun::answersOutsideTheTestAreIgnored()
 {
     RecordingView view;
     TestRun run(view, scripted({}));
-    run.Answer(SlotA); // before the start
+    run.answer(Slot::A); // before the start
     QVERIFY(view.calls.isEmpty());
 
-    QVERIFY(!run.LoadTest(write(questionFile(1))));
-    run.Answer(SlotA);
+    QVERIFY(!run.start(write(questionFile(1))));
+    run.answer(Slot::A);
     view.take();
-    run.Answer(SlotB); // after the end
+    run.answer(Slot::B); // after the end
     QVERIFY(view.calls.isEmpty());
-    QCOMPARE(int(run.state().RightCount) + int(run.state().WrongCount), 1);
+    QCOMPARE(int(run.state().rightCount) + int(run.state().wrongCount), 1);
 }
 
 void TestTestRun::loadErrorChangesNothing()
 {
     RecordingView view;
     TestRun run(view, scripted({}));
-    const auto error = run.LoadTest(write("0\r\n"));
+    const auto error = run.start(write("0\r\n"));
     QVERIFY(error);
     QCOMPARE(error->kind, LoadError::Kind::CountOutOfRange);
     QVERIFY(view.calls.isEmpty());
-    QCOMPARE(int(run.state().QuestionCount), 0);
+    QCOMPARE(int(run.state().questionCount), 0);
     QVERIFY(!run.fileOpen());
 }
 
@@ -216,23 +216,23 @@ void TestTestRun::fileLockedUntilResults()
     const QString path = write(questionFile(1));
     RecordingView view;
     TestRun run(view, scripted({}));
-    QVERIFY(!run.LoadTest(path));
+    QVERIFY(!run.start(path));
 
     const int other = ::open(QFile::encodeName(path), O_RDWR);
     QVERIFY(other >= 0);
     QCOMPARE(flock(other, LOCK_EX | LOCK_NB), -1); // a writer is kept out
     QVERIFY(flock(other, LOCK_SH | LOCK_NB) == 0); // a reader is not
     flock(other, LOCK_UN);
-    run.Answer(SlotA);
+    run.answer(Slot::A);
     QVERIFY(flock(other, LOCK_EX | LOCK_NB) == 0); // closed by the results
     ::close(other);
 }
 
-void TestTestRun::clockSeededDraw()
+void TestTestRun::drawFollowsTheClock()
 {
     // The same millisecond gives the same rotation.
     uint32_t now = 12345;
-    RotationDraw draw = ClockSeededDraw([&now]() { return now; });
+    RotationDraw draw = clockSeededDraw([&now]() { return now; });
     const int first = draw();
     QCOMPARE(draw(), first);
 

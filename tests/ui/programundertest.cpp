@@ -3,8 +3,8 @@
 #include "effectlabel.h"
 #include "label.h"
 #include "statictext.h"
-#include "tform1.h"
-#include "tpravotv.h"
+#include "correctanswerswindow.h"
+#include "mainwindow.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -25,22 +25,27 @@ bool ProgramUnderTest::startOnFile(const std::optional<QByteArray> &contents, Ro
         if (!file.open(QIODevice::WriteOnly) || file.write(*contents) != contents->size())
             qFatal("ProgramUnderTest: cannot write the question file");
     }
-    const auto report = [this](const QString &message) {
-        m_error = message;
+    m_program = std::make_unique<Program>(std::move(draw));
+    if (const std::optional<LoadError> error = m_program->start(m_path)) {
+        m_error = error->message;
         ++m_errorReports;
-    };
-    m_windows = createWindows(m_path, report, std::move(draw));
-    return m_windows.Form1 && m_windows.PravOtv;
+    }
+    return m_program->mainWindow();
 }
 
-TForm1 *ProgramUnderTest::form() const
+MainWindow *ProgramUnderTest::mainWindow() const
 {
-    return m_windows.Form1.get();
+    return m_program ? m_program->mainWindow() : nullptr;
 }
 
-TPravOtv *ProgramUnderTest::correctAnswers() const
+CorrectAnswersWindow *ProgramUnderTest::correctAnswers() const
 {
-    return m_windows.PravOtv;
+    return m_program ? m_program->correctAnswersWindow() : nullptr;
+}
+
+QStringList ProgramUnderTest::correctAnswerLines() const
+{
+    return m_program ? m_program->correctAnswerLines() : QStringList();
 }
 
 QString ProgramUnderTest::caption(const char *name) const
@@ -60,7 +65,7 @@ QString ProgramUnderTest::caption(const char *name) const
 QWidget *ProgramUnderTest::slotButton(QChar slot) const
 {
     const QString name = QString(slot) + QStringLiteral("bt");
-    return form() ? form()->findChild<QWidget *>(name) : nullptr;
+    return mainWindow() ? mainWindow()->findChild<QWidget *>(name) : nullptr;
 }
 
 void ProgramUnderTest::answer(const QString &letters) const

@@ -1,26 +1,27 @@
 #pragma once
 
+#include "mainwindow.h"
 #include "program.h"
 #include "questionfixture.h"
-#include "tform1.h"
 
 #include <QPoint>
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
-class TPravOtv;
+class CorrectAnswersWindow;
 
-/// The program's two windows, started by createWindows() on a question file
-/// of the test's own in a temporary folder. A refused file is recorded
-/// instead of shown in a message box, so a failing start cannot block a test.
+/// The program, started on a question file of the test's own in a temporary
+/// folder. A refused file is recorded instead of shown in a message box, so a
+/// failing start cannot block a test.
 class ProgramUnderTest
 {
 public:
     /// Writes `questions` and starts on them, answer 1 always in `rightSlot`.
-    /// Returns whether both windows came up; error() says why not.
+    /// Returns whether the main window came up; error() says why not.
     bool start(const QList<FixtureQuestion> &questions, QChar rightSlot = u'A');
 
     /// Starts on a file holding exactly `contents`; with no contents the
@@ -32,14 +33,17 @@ public:
     QString error() const { return m_error; }
     int errorReports() const { return m_errorReports; }
 
-    TForm1 *form() const;
-    TPravOtv *correctAnswers() const;
+    MainWindow *mainWindow() const;
+    /// Null until the result screen's button has opened it.
+    CorrectAnswersWindow *correctAnswers() const;
+    /// The lines the correct-answers window lists, so far.
+    QStringList correctAnswerLines() const;
 
     /// The main window's control named `name`, or null.
     template <class T = QWidget>
     T *control(const char *name) const
     {
-        return form() ? form()->findChild<T *>(QLatin1String(name)) : nullptr;
+        return mainWindow() ? mainWindow()->findChild<T *>(QLatin1String(name)) : nullptr;
     }
 
     /// The text a label, effect label, static text or button shows;
@@ -54,9 +58,9 @@ public:
     void answer(const QString &letters) const;
 
 private:
-    // Declared first so that it outlives the windows, which keep the file open.
+    // Declared first so that it outlives the program, which keeps the file open.
     QTemporaryDir m_dir;
-    Windows m_windows;
+    std::unique_ptr<Program> m_program;
     QString m_path;
     QString m_error;
     int m_errorReports = 0;

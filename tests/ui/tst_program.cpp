@@ -1,7 +1,7 @@
 #include "loaderror.h"
 #include "program.h"
 #include "programundertest.h"
-#include "tform1.h"
+#include "mainwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,7 +29,7 @@ bool anyMainWindowLeft()
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
     return std::any_of(windows.begin(), windows.end(),
-                       [](const QWidget *w) { return qobject_cast<const TForm1 *>(w); });
+                       [](const QWidget *w) { return qobject_cast<const MainWindow *>(w); });
 }
 
 } // namespace
@@ -62,7 +62,7 @@ void TestProgram::refusedFile()
     QCOMPARE(program.errorReports(), 1);
     QVERIFY2(program.error().contains(program.questionFile()), qPrintable(program.error()));
     QVERIFY2(program.error().contains(reason), qPrintable(program.error()));
-    QCOMPARE(program.form(), nullptr);
+    QCOMPARE(program.mainWindow(), nullptr);
     QCOMPARE(program.correctAnswers(), nullptr);
     QVERIFY(!anyMainWindowLeft());
 }
@@ -91,14 +91,17 @@ void TestProgram::refusedFileMessageBox()
         box->button(QMessageBox::Ok)->click();
     });
     poll.start();
-    const Windows windows = createWindows(path, showLoadError, [] { return 0; });
+    // What the program's entry does when the file is refused.
+    Program program([] { return 0; });
+    if (const std::optional<LoadError> error = program.start(path))
+        showLoadError(error->message);
     poll.stop();
 
     QVERIFY(shown);
     QCOMPARE(title, QStringLiteral("История Казахстана"));
     QCOMPARE(text, LoadError::missing(path).message);
     QCOMPARE(icon, QMessageBox::Critical);
-    QVERIFY(!windows.Form1);
+    QCOMPARE(program.mainWindow(), nullptr);
     QVERIFY(!anyMainWindowLeft());
 }
 

@@ -10,16 +10,21 @@
 #include <cstdlib>
 #include <functional>
 
-/// The widget drawn on its own onto an opaque white image, one image pixel
-/// per widget pixel. A widget without a parent is a window, whose background
-/// render() would paint first; that is left out so that only the widget's
-/// own drawing shows.
-inline QImage renderOnWhite(QWidget &widget)
+/// The widget drawn on its own onto an image filled with \a background, one
+/// image pixel per widget pixel. A widget without a parent is a window, whose
+/// background render() would paint first; that is left out so that only the
+/// widget's own drawing shows.
+inline QImage renderOn(QWidget &widget, const QColor &background)
 {
     QImage image(widget.size(), QImage::Format_ARGB32);
-    image.fill(Qt::white);
+    image.fill(background);
     widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
+}
+
+inline QImage renderOnWhite(QWidget &widget)
+{
+    return renderOn(widget, Qt::white);
 }
 
 /// Smallest rectangle holding every pixel for which \a match is true; null

@@ -1,6 +1,7 @@
 #include "effectlabel.h"
 #include "imagetools.h"
 
+#include <QPainter>
 #include <QtTest>
 
 using Style = EffectLabel::Style;
@@ -9,21 +10,23 @@ Q_DECLARE_METATYPE(EffectLabel::Style)
 namespace {
 const QString Caption = QStringLiteral("Тест & история");
 const QPoint Origin(30, 40);
+// Each layer's own colour, so that a pixel tells which layer painted it.
+const QColor TextColour(200, 0, 0);
+const QColor HighlightColour(0, 200, 0);
+const QColor DarkColour(0, 0, 200);
 
-QFont captionFont(int pixelSize)
+QFont boldFont(const QString &family, int pixelSize, bool italic = false)
 {
-    QFont font(QStringLiteral("DejaVu Serif"));
+    QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(true);
+    font.setItalic(italic);
     return font;
 }
 
-QSize expectedSize(const QFont &font, const QString &text, Style style, const QPoint &shadow)
+QFont captionFont(int pixelSize)
 {
-    const QFontMetrics metrics(font);
-    const int raised = style == Style::Raised ? 1 : 0;
-    return QSize(metrics.horizontalAdvance(text) + std::abs(shadow.x()) + raised,
-                 metrics.height() + std::abs(shadow.y()) + raised);
+    return boldFont(QStringLiteral("DejaVu Serif"), pixelSize);
 }
 
 /// Counts the layout requests a label's parent gets when the label calls
@@ -48,8 +51,8 @@ class TestEffectLabel : public QObject
     Q_OBJECT
 
 private slots:
-    void sizeFollowsText_data();
-    void sizeFollowsText();
+    void layersFitInside_data();
+    void layersFitInside();
     void growsToTheRight();
     void fontChangeResizes_data();
     void fontChangeResizes();
@@ -58,33 +61,87 @@ private slots:
     void layers();
 };
 
-void TestEffectLabel::sizeFollowsText_data()
+void TestEffectLabel::layersFitInside_data()
 {
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<Style>("style");
     QTest::addColumn<QPoint>("shadow");
 
-    QTest::newRow("plain") << Style::Plain << QPoint();
-    QTest::newRow("drop shadow") << Style::Plain << QPoint(3, 2);
-    QTest::newRow("raised") << Style::Raised << QPoint();
-    QTest::newRow("raised with drop shadow") << Style::Raised << QPoint(2, 2);
-    QTest::newRow("shadow up and left") << Style::Plain << QPoint(-2, -3);
+    const QString heading = QStringLiteral("Результат тестирования");
+    const QFont bookman = boldFont(QStringLiteral("URW Bookman"), 35);
+    QTest::newRow("plain") << captionFont(24) << Caption << Style::Plain << QPoint();
+    QTest::newRow("raised") << boldFont(QStringLiteral("Liberation Serif"), 29) << heading
+                            << Style::Raised << QPoint();
+    QTest::newRow("drop shadow") << captionFont(24) << Caption << Style::Plain << QPoint(3, 2);
+    QTest::newRow("drop shadow up and left")
+        << captionFont(24) << Caption << Style::Plain << QPoint(-2, -3);
+    QTest::newRow("raised with drop shadow") << bookman << QStringLiteral("100%") << Style::Raised
+                                             << QPoint(2, 3);
+    QTest::newRow("raised with drop shadow, monospace")
+        << boldFont(QStringLiteral("Nimbus Mono PS"), 40) << QStringLiteral("11") << Style::Raised
+        << QPoint(2, 1);
+    // Italic letters lean out beyond their advance, here at both ends.
+    QTest::newRow("italic") << boldFont(QStringLiteral("URW Bookman"), 35, true)
+                            << QStringLiteral("f Оценка f") << Style::Plain << QPoint();
 }
 
-void TestEffectLabel::sizeFollowsText()
+void TestEffectLabel::layersFitInside()
 {
+    QFETCH(QFont, font);
+    QFETCH(QString, text);
     QFETCH(Style, style);
     QFETCH(QPoint, shadow);
 
     EffectLabel label;
-    label.setFont(captionFont(24));
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::Dark, DarkColour);
+    label.setPalette(palette);
+    label.setColor(TextColour);
+    label.setHighlightColor(HighlightColour);
     label.move(Origin);
+    label.setFont(font);
     label.setStyle(style);
     label.setShadowOffset(shadow);
-    label.setText(Caption);
-
+    label.setText(text);
     QCOMPARE(label.pos(), Origin);
-    QCOMPARE(label.size(), expectedSize(label.font(), Caption, style, shadow));
     QCOMPARE(label.sizeHint(), label.size());
+    const QImage shown = renderOn(label, Qt::transparent);
+
+    // The same layers drawn where nothing cuts them: with ample room on
+    // every side of a canvas larger than the label.
+    const int room = 20;
+    QImage unclipped(label.size() + QSize(2 * room, 2 * room), QImage::Format_ARGB32);
+    unclipped.fill(Qt::transparent);
+    {
+        QPainter painter(&unclipped);
+        painter.setFont(label.font());
+        const QPoint baseline(room, room + QFontMetrics(label.font()).ascent());
+        const auto layer = [&](const QPoint &offset, const QColor &colour) {
+            painter.setPen(colour);
+            painter.drawText(baseline + offset, text);
+        };
+        if (!shadow.isNull())
+            layer(shadow, DarkColour);
+        if (style == Style::Raised) {
+            layer(QPoint(-1, -1), HighlightColour);
+            layer(QPoint(1, 1), DarkColour);
+        }
+        layer(QPoint(), TextColour);
+    }
+
+    // The text layer, drawn last, is whole in both: it lines them up.
+    const auto isText = [](QRgb pixel) { return pixel == TextColour.rgb(); };
+    const QPoint labelAt = boundingRectOf(unclipped, isText).topLeft()
+        - boundingRectOf(shown, isText).topLeft();
+    const QRect labelArea(labelAt, label.size());
+    const QRect ink = boundingRectOf(unclipped, [](QRgb pixel) { return qAlpha(pixel) != 0; });
+    QVERIFY2(labelArea.contains(ink),
+             qPrintable(QStringLiteral("ink %1,%2 %3x%4 outside the label %5,%6 %7x%8")
+                            .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
+                            .arg(labelArea.x()).arg(labelArea.y())
+                            .arg(labelArea.width()).arg(labelArea.height())));
+    QCOMPARE(shown, unclipped.copy(labelArea));
 }
 
 void TestEffectLabel::growsToTheRight()
@@ -128,8 +185,12 @@ void TestEffectLabel::fontChangeResizes()
     else
         label->setFont(big);
 
+    EffectLabel fresh;
+    fresh.setFont(big);
+    fresh.setShadowOffset(QPoint(2, 2));
+    fresh.setText(Caption);
     QCOMPARE(label->pos(), Origin);
-    QCOMPARE(label->size(), expectedSize(big, Caption, Style::Plain, QPoint(2, 2)));
+    QCOMPARE(label->size(), fresh.size());
     QVERIFY(label->width() > smallSize.width());
 }
 
@@ -197,11 +258,13 @@ void TestEffectLabel::layers()
     const QRect highlightBox = boundingRectOf(image, is(highlight));
 
     // The text is drawn last: not one of its pixels is covered.
-    QCOMPARE(textBox, boundingRectOf(plain, is(text)));
+    const QRect plainTextBox = boundingRectOf(plain, is(text));
+    QCOMPARE(textBox.size(), plainTextBox.size());
+    const QPoint shift = textBox.topLeft() - plainTextBox.topLeft();
     for (int y = 0; y < plain.height(); ++y)
         for (int x = 0; x < plain.width(); ++x)
             if (plain.pixel(x, y) == text.rgb())
-                QCOMPARE(image.pixelColor(x, y), text);
+                QCOMPARE(image.pixelColor(QPoint(x, y) + shift), text);
 
     if (darkReach.isNull())
         QVERIFY(darkBox.isNull());

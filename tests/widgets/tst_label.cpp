@@ -46,6 +46,9 @@ private slots:
     void tallTextStaysCentredAndIsClipped();
     void alignment_data();
     void alignment();
+    void wrappedLinesStayRightAligned();
+    void paintsNothingOutsideItsBox_data();
+    void paintsNothingOutsideItsBox();
 };
 
 void TestLabel::textIsKept()
@@ -150,6 +153,65 @@ void TestLabel::alignment()
     QVERIFY2(edgeGap <= 2, qPrintable(QStringLiteral("ink %1 px from its edge").arg(edgeGap)));
     const int vertical = ink.top() - (label.height() - 1 - ink.bottom());
     QVERIFY2(std::abs(vertical) <= 4, "text is not centred vertically");
+}
+
+void TestLabel::wrappedLinesStayRightAligned()
+{
+    const QString text = QStringLiteral("история Казахстана");
+    const QFontMetrics metrics(testFont());
+    // Two words of different widths, too wide side by side: one line each.
+    Label label;
+    label.setFont(testFont());
+    label.setText(text);
+    label.setAlignment(Qt::AlignRight);
+    label.resize(metrics.horizontalAdvance(text) - 2, 4 * metrics.height());
+    const QImage image = renderOnWhite(label);
+
+    // The two lines are centred as a block: the first lies above the middle,
+    // the second below it.
+    const int middle = label.height() / 2;
+    const QRect first = boundingRectOf(image.copy(0, 0, label.width(), middle), isDark);
+    const QRect second = boundingRectOf(image.copy(0, middle, label.width(), middle), isDark);
+    QVERIFY(!first.isNull() && !second.isNull());
+    const int inkHeight = middle + second.bottom() - first.top() + 1;
+    QVERIFY2(inkHeight > metrics.height(), "the text is not on two lines");
+    for (const QRect &line : {first, second}) {
+        const int gap = label.width() - 1 - line.right();
+        QVERIFY2(gap <= 2, qPrintable(QStringLiteral("a line ends %1 px from the right").arg(gap)));
+    }
+    QVERIFY2(std::abs(first.width() - second.width()) > 10, "the lines are not the two words");
+}
+
+void TestLabel::paintsNothingOutsideItsBox_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("lines taller than the box")
+        << QStringLiteral("Первая строка\nВторая строка\nТретья строка\nЧетвёртая строка");
+    QTest::newRow("word wider than the box")
+        << QStringLiteral("Восточно-Казахстанская");
+}
+
+void TestLabel::paintsNothingOutsideItsBox()
+{
+    QFETCH(QString, text);
+
+    QWidget parent;
+    parent.resize(200, 120);
+    auto *label = new Label(&parent);
+    label->setFont(testFont());
+    label->setAlignment(Qt::AlignRight);
+    label->setText(text);
+    label->setGeometry(60, 40, 80, 20);
+    const QImage image = renderOnWhite(parent);
+
+    QVERIFY(!boundingRectOf(image.copy(label->geometry()), isDark).isNull());
+    // With the label's box blanked out, no ink may be left.
+    QImage outside = image;
+    QPainter(&outside).fillRect(label->geometry(), Qt::white);
+    const QRect ink = boundingRectOf(outside, isDark);
+    QVERIFY2(ink.isNull(), qPrintable(QStringLiteral("ink at %1,%2 outside the label")
+                                          .arg(ink.x()).arg(ink.y())));
 }
 
 QTEST_MAIN(TestLabel)

@@ -3,11 +3,9 @@
 #include <QEvent>
 #include <QPainter>
 
-#include <algorithm>
-#include <cstdlib>
-
 namespace {
-// The raised style's dark copy lies this far right of and below the text.
+// The raised style draws the text this far up and left in the highlight colour
+// and as far down and right in palette Dark.
 constexpr int RaisedDepth = 1;
 }
 
@@ -52,10 +50,7 @@ void EffectLabel::setShadowOffset(const QPoint &offset)
 
 QSize EffectLabel::sizeHint() const
 {
-    const QFontMetrics metrics(font());
-    const int raised = m_style == Style::Raised ? RaisedDepth : 0;
-    return QSize(metrics.horizontalAdvance(m_text) + std::abs(m_shadowOffset.x()) + raised,
-                 metrics.height() + std::abs(m_shadowOffset.y()) + raised);
+    return layersRect().size();
 }
 
 void EffectLabel::changeEvent(QEvent *event)
@@ -65,32 +60,68 @@ void EffectLabel::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+void EffectLabel::showEvent(QShowEvent *event)
+{
+    if (m_fitPending)
+        fitToText();
+    QWidget::showEvent(event);
+}
+
+bool EffectLabel::isOnHiddenPanel() const
+{
+    for (const QWidget *widget = this; widget && !widget->isWindow();
+         widget = widget->parentWidget()) {
+        if (widget->isHidden())
+            return true;
+    }
+    return false;
+}
+
 void EffectLabel::fitToText()
 {
-    resize(sizeHint());
+    // Measuring loads the face: the hidden result panel's faces cost 14 % of start-up.
+    m_fitPending = isOnHiddenPanel();
+    if (m_fitPending)
+        return;
+    const QRect box = layersRect();
+    m_textOrigin = -box.topLeft();
+    resize(box.size());
     updateGeometry();
 }
 
-QPoint EffectLabel::textOrigin() const
+QList<EffectLabel::Layer> EffectLabel::layers() const
 {
-    return QPoint(std::max(0, -m_shadowOffset.x()), std::max(0, -m_shadowOffset.y()));
+    QList<Layer> result;
+    const QColor shadow = palette().color(QPalette::Dark);
+    if (!m_shadowOffset.isNull())
+        result.append({m_shadowOffset, shadow});
+    if (m_style == Style::Raised) {
+        result.append({QPoint(-RaisedDepth, -RaisedDepth), m_highlight});
+        result.append({QPoint(RaisedDepth, RaisedDepth), shadow});
+    }
+    result.append({QPoint(), m_color.isValid() ? m_color : palette().color(QPalette::WindowText)});
+    return result;
+}
+
+QRect EffectLabel::layersRect() const
+{
+    const QFontMetrics metrics(font());
+    // The single-string boundingRect() is the letters' ink, about the baseline.
+    const QRect text = QRect(0, 0, metrics.horizontalAdvance(m_text), metrics.height())
+                           .united(metrics.boundingRect(m_text).translated(0, metrics.ascent()));
+    QRect result = text;
+    for (const Layer &layer : layers())
+        result |= text.translated(layer.offset);
+    return result;
 }
 
 void EffectLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setFont(font());
-    const QPoint baseline = textOrigin() + QPoint(0, QFontMetrics(font()).ascent());
-    const auto layer = [&](const QPoint &offset, const QColor &color) {
-        painter.setPen(color);
-        painter.drawText(baseline + offset, m_text);
-    };
-    const QColor shadow = palette().color(QPalette::Dark);
-    if (!m_shadowOffset.isNull())
-        layer(m_shadowOffset, shadow);
-    if (m_style == Style::Raised) {
-        layer(QPoint(-RaisedDepth, -RaisedDepth), m_highlight);
-        layer(QPoint(RaisedDepth, RaisedDepth), shadow);
+    const QPoint baseline = m_textOrigin + QPoint(0, QFontMetrics(font()).ascent());
+    for (const Layer &layer : layers()) {
+        painter.setPen(layer.color);
+        painter.drawText(baseline + layer.offset, m_text);
     }
-    layer(QPoint(), m_color.isValid() ? m_color : palette().color(QPalette::WindowText));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QPoint>
 #include <QWidget>
 
@@ -10,7 +11,9 @@
 /// Drawing order: the drop shadow (if any) in palette Dark at the shadow
 /// offset; for the raised style the text in the highlight colour 1 pixel up
 /// and left and in palette Dark 1 pixel down and right; last the text itself
-/// in the font colour. The text is plain: "&" is shown as it is.
+/// in the font colour. The text is plain: "&" is shown as it is. The label
+/// is just large enough for every layer; where a layer lies above or left of
+/// the text, the text moves right or down to keep that layer inside.
 class EffectLabel : public QWidget
 {
     Q_OBJECT
@@ -35,29 +38,46 @@ public:
     void setHighlightColor(const QColor &color);
     QColor highlightColor() const { return m_highlight; }
 
-    /// Drop-shadow offset; QPoint() means no drop shadow. Negative offsets
-    /// put the shadow above or left of the text, which then moves right or
-    /// down so the shadow stays inside the label.
+    /// Drop-shadow offset; QPoint() means no drop shadow.
     void setShadowOffset(const QPoint &offset);
     QPoint shadowOffset() const { return m_shadowOffset; }
 
-    /// The text's advance and font height, plus the drop-shadow offset and,
-    /// for the raised style, 1 pixel right and down for its dark copy.
+    /// The box of every layer: each one the text's advance wide and the font's
+    /// height tall, widened where the letters' ink reaches beyond that (as
+    /// italics do), at its offset from the text.
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    /// Resizes to sizeHint() without moving the top-left corner.
+    /// One copy of the text.
+    struct Layer
+    {
+        /// From the text itself.
+        QPoint offset;
+        QColor color;
+    };
+
+    /// Resizes to sizeHint() without moving the top-left corner and places
+    /// the text so that every layer lies inside. On a hidden panel, waits
+    /// until the label is shown.
     void fitToText();
-    /// Where the text itself (not its shadows) starts, from the top-left.
-    QPoint textOrigin() const;
+    /// True if the label or a widget it lies on, short of the window, is hidden.
+    bool isOnHiddenPanel() const;
+    /// The layers in drawing order, the text itself last.
+    QList<Layer> layers() const;
+    /// Every layer's box, with the text's own box at 0,0.
+    QRect layersRect() const;
 
     QString m_text;
     QColor m_color;
     QColor m_highlight = Qt::white;
     Style m_style = Style::Plain;
     QPoint m_shadowOffset;
+    /// Where the top-left of the text itself lies; set by fitToText().
+    QPoint m_textOrigin;
+    bool m_fitPending = false;
 };

@@ -19,7 +19,8 @@ class FlatButton : public QAbstractButton
 public:
     explicit FlatButton(QWidget *parent = nullptr);
 
-    /// Defaults: white, (235, 234, 225), (217, 214, 197).
+    /// The fill at \a rest, with the pointer over the button (\a hover) and
+    /// held \a down. Defaults: white, (235, 234, 225), (217, 214, 197).
     void setColors(const QColor &rest, const QColor &hover, const QColor &down);
     QColor restColor() const { return m_rest; }
     QColor hoverColor() const { return m_hover; }
@@ -29,8 +30,8 @@ public:
     void setFrameColor(const QColor &color);
     QColor frameColor() const { return m_frame; }
 
-    /// Whether having the focus (given by the program, since the button does
-    /// not take it itself) shows the hover look. Default: false.
+    /// With \a on, having the focus (given by the program, since the button
+    /// does not take it itself) shows the hover look. Default: false.
     void setFocusLook(bool on);
     bool focusLook() const { return m_focusLook; }
 
@@ -50,7 +51,8 @@ private:
     QColor m_down;
     QColor m_frame;
     bool m_focusLook = false;
-    // Tracked from enter/leave events rather than underMouse(), which only
-    // follows the pointer when the events come from the window system.
+    /// Whether the pointer is over the button. Tracked from enter and leave
+    /// events rather than underMouse(), which only follows the pointer when
+    /// the events come from the window system.
     bool m_hovered = false;
 };

@@ -23,8 +23,9 @@ public:
     QStringList lines() const;
 
 private:
-    // Needed because an empty document and a document holding one empty
-    // line look the same.
+    /// Whether the memo holds any line; kept because an empty document and a
+    /// document holding one empty line look the same.
     bool m_hasLines = false;
+    /// True while appendLine() runs: its own changes leave m_hasLines alone.
     bool m_appending = false;
 };

@@ -1,16 +1,16 @@
 #include "effectlabel.h"
 #include "flatmemo.h"
-#include "imagebutton.h"
+#include "shapedbutton.h"
 #include "programundertest.h"
-#include "tform1.h"
-#include "tpravotv.h"
+#include "mainwindow.h"
+#include "correctanswerswindow.h"
 
 #include <QTimer>
 #include <QtTest>
 
 // Taking a test in the main window, by mouse and by keyboard, from the
 // first question to the result screen.
-class TestForm1Answering : public QObject
+class TestAnswering : public QObject
 {
     Q_OBJECT
 
@@ -37,7 +37,7 @@ QString progress(int shown, int count)
 
 } // namespace
 
-void TestForm1Answering::wholeTestByMouse_data()
+void TestAnswering::wholeTestByMouse_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<QChar>("rightSlot");
@@ -57,7 +57,7 @@ void TestForm1Answering::wholeTestByMouse_data()
     QTest::newRow("2 of 3: 67") << 3 << QChar(u'D') << "DDA" << 2 << "67%" << "3";
 }
 
-void TestForm1Answering::wholeTestByMouse()
+void TestAnswering::wholeTestByMouse()
 {
     QFETCH(int, count);
     QFETCH(QChar, rightSlot);
@@ -102,7 +102,7 @@ void TestForm1Answering::wholeTestByMouse()
     QTRY_VERIFY(image7->isHidden() && image8->isHidden());
 }
 
-void TestForm1Answering::pressOutsideButtonShape_data()
+void TestAnswering::pressOutsideButtonShape_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QPoint>("local");
@@ -114,19 +114,19 @@ void TestForm1Answering::pressOutsideButtonShape_data()
     QTest::newRow("Exit2, top-left pixel") << "Exit2" << QPoint(0, 0);
 }
 
-void TestForm1Answering::pressOutsideButtonShape()
+void TestAnswering::pressOutsideButtonShape()
 {
     QFETCH(QString, button);
     QFETCH(QPoint, local);
 
     ProgramUnderTest program;
     QVERIFY2(program.start(numberedQuestions(3)), qPrintable(program.error()));
-    auto *target = program.control<ImageButton>(qPrintable(button));
+    auto *target = program.control<ShapedButton>(qPrintable(button));
     QVERIFY(target);
     QVERIFY2(!target->restShape().contains(local), "the point must lie outside the picture");
-    QSignalSpy clicks(target, &ImageButton::clicked);
+    QSignalSpy clicks(target, &ShapedButton::clicked);
 
-    QWidget *form = program.form();
+    QWidget *form = program.mainWindow();
     const QPoint at = target->mapTo(form, local);
     QTest::mousePress(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     QVERIFY(!target->isDown());
@@ -136,18 +136,18 @@ void TestForm1Answering::pressOutsideButtonShape()
     QCOMPARE(program.caption("Vopros"), progress(1, 3));
     QVERIFY(program.control("Image7")->isHidden());
     QVERIFY(program.control("Image8")->isHidden());
-    QCOMPARE(program.correctAnswers()->memo()->lines(), QStringList());
+    QCOMPARE(program.correctAnswerLines(), QStringList());
 }
 
-void TestForm1Answering::focusStartsOnA()
+void TestAnswering::focusStartsOnA()
 {
     ProgramUnderTest program;
     QVERIFY2(program.start(numberedQuestions(2)), qPrintable(program.error()));
-    QVERIFY(QTest::qWaitForWindowActive(program.form()));
+    QVERIFY(QTest::qWaitForWindowActive(program.mainWindow()));
     QCOMPARE(QApplication::focusWidget(), program.slotButton(u'A'));
 }
 
-void TestForm1Answering::tabOrder_data()
+void TestAnswering::tabOrder_data()
 {
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QStringList>("stops");
@@ -158,18 +158,18 @@ void TestForm1Answering::tabOrder_data()
                                << QStringList{"Exit2", "Ebt", "Dbt", "Cbt", "Bbt", "Abt"};
 }
 
-void TestForm1Answering::tabOrder()
+void TestAnswering::tabOrder()
 {
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QStringList, stops);
 
     ProgramUnderTest program;
     QVERIFY2(program.start(numberedQuestions(2)), qPrintable(program.error()));
-    QVERIFY(QTest::qWaitForWindowActive(program.form()));
+    QVERIFY(QTest::qWaitForWindowActive(program.mainWindow()));
 
     QStringList visited;
     for (int i = 0; i < stops.size(); ++i) {
-        typeKey(program.form(), Qt::Key_Tab, modifiers);
+        typeKey(program.mainWindow(), Qt::Key_Tab, modifiers);
         const QWidget *focus = QApplication::focusWidget();
         visited << (focus ? focus->objectName() : QStringLiteral("<none>"));
     }
@@ -178,7 +178,7 @@ void TestForm1Answering::tabOrder()
     QCOMPARE(program.caption("Vopros"), progress(1, 2));
 }
 
-void TestForm1Answering::keysAnswerWithFocusedButton_data()
+void TestAnswering::keysAnswerWithFocusedButton_data()
 {
     QTest::addColumn<int>("tabs");
     QTest::addColumn<Qt::Key>("key");
@@ -192,7 +192,7 @@ void TestForm1Answering::keysAnswerWithFocusedButton_data()
     QTest::newRow("Return on E after two Shift+Tabs") << -2 << Qt::Key_Return << QChar(u'E');
 }
 
-void TestForm1Answering::keysAnswerWithFocusedButton()
+void TestAnswering::keysAnswerWithFocusedButton()
 {
     QFETCH(int, tabs);
     QFETCH(Qt::Key, key);
@@ -202,39 +202,39 @@ void TestForm1Answering::keysAnswerWithFocusedButton()
     // proves which one was pressed.
     ProgramUnderTest program;
     QVERIFY2(program.start(numberedQuestions(2), slot), qPrintable(program.error()));
-    QVERIFY(QTest::qWaitForWindowActive(program.form()));
+    QVERIFY(QTest::qWaitForWindowActive(program.mainWindow()));
     for (int i = 0; i < qAbs(tabs); ++i)
-        typeKey(program.form(), Qt::Key_Tab, tabs < 0 ? Qt::ShiftModifier : Qt::NoModifier);
+        typeKey(program.mainWindow(), Qt::Key_Tab, tabs < 0 ? Qt::ShiftModifier : Qt::NoModifier);
     QCOMPARE(QApplication::focusWidget(), program.slotButton(slot));
 
-    typeKey(program.form(), key);
+    typeKey(program.mainWindow(), key);
     QCOMPARE(program.caption("Vopros"), progress(2, 2));
     QVERIFY(program.control("Image7")->isVisible());
     QVERIFY(program.control("Image8")->isHidden());
     QCOMPARE(QApplication::focusWidget(), program.slotButton(slot));
 }
 
-void TestForm1Answering::mouseClickLeavesFocus()
+void TestAnswering::mouseClickLeavesFocus()
 {
     ProgramUnderTest program;
     QVERIFY2(program.start(numberedQuestions(3), u'A'), qPrintable(program.error()));
-    QVERIFY(QTest::qWaitForWindowActive(program.form()));
+    QVERIFY(QTest::qWaitForWindowActive(program.mainWindow()));
 
     program.answer(QStringLiteral("B"));
     QVERIFY(program.control("Image8")->isVisible());
     QCOMPARE(program.caption("Vopros"), progress(2, 3));
     QCOMPARE(QApplication::focusWidget(), program.slotButton(u'A'));
 
-    typeKey(program.form(), Qt::Key_Return);
+    typeKey(program.mainWindow(), Qt::Key_Return);
     QVERIFY(program.control("Image7")->isVisible());
     QCOMPARE(program.caption("Vopros"), progress(3, 3));
 }
 
-void TestForm1Answering::twoQuickAnswersKeepPendingTick()
+void TestAnswering::twoQuickAnswersKeepPendingTick()
 {
     ProgramUnderTest program;
     QVERIFY2(program.start(numberedQuestions(3), u'A'), qPrintable(program.error()));
-    auto *timer = program.form()->findChild<QTimer *>(QStringLiteral("Timer"));
+    QTimer *timer = program.mainWindow()->findChild<QTimer *>(QStringLiteral("Timer"));
     QVERIFY2(timer, "the indicator timer must be a child of the window");
     QCOMPARE(timer->interval(), 700);
     QVERIFY(!timer->isActive());
@@ -242,11 +242,15 @@ void TestForm1Answering::twoQuickAnswersKeepPendingTick()
     QWidget *image8 = program.control("Image8");
     QVERIFY(image7 && image8);
 
+    // An hour instead of 700 ms, so that a slow machine cannot let the tick
+    // come between the two answers.
+    constexpr int Hour = 3600 * 1000;
+    timer->setInterval(Hour);
     program.answer(QStringLiteral("B"));
     QVERIFY(image8->isVisible());
     QVERIFY(timer->isActive());
-    // Let part of the period pass, so that a restart would show.
-    QTRY_VERIFY(timer->isActive() && timer->remainingTime() <= 400);
+    // Let some of the period pass, so that a restart would show.
+    QTRY_VERIFY(timer->remainingTime() < Hour - 20);
     const int remainingBefore = timer->remainingTime();
 
     program.answer(QStringLiteral("A"));
@@ -257,14 +261,12 @@ void TestForm1Answering::twoQuickAnswersKeepPendingTick()
              qPrintable(QStringLiteral("the second answer moved the tick from %1 to %2 ms")
                             .arg(remainingBefore).arg(timer->remainingTime())));
 
-    // Enabling it again through the window does not restart it either.
-    static_cast<TestView *>(program.form())->setTimerEnabled(true);
-    QVERIFY(timer->remainingTime() <= remainingBefore);
-
+    // The tick hides the indicator and stops the timer.
+    timer->setInterval(0);
     QTRY_VERIFY(!timer->isActive());
     QVERIFY(image7->isHidden());
     QVERIFY(image8->isHidden());
 }
 
-QTEST_MAIN(TestForm1Answering)
-#include "tst_form1answering.moc"
+QTEST_MAIN(TestAnswering)
+#include "tst_answering.moc"

@@ -1,9 +1,9 @@
 #include "flatbutton.h"
 #include "flatmemo.h"
-#include "imagebutton.h"
+#include "shapedbutton.h"
 #include "programundertest.h"
-#include "tform1.h"
-#include "tpravotv.h"
+#include "mainwindow.h"
+#include "correctanswerswindow.h"
 
 #include <QClipboard>
 #include <QScreen>
@@ -14,7 +14,7 @@
 
 // The correct-answers window: what it lists after a test, and how it opens
 // from the result screen, blocks the main window and closes.
-class TestPravOtv : public QObject
+class TestCorrectAnswersWindow : public QObject
 {
     Q_OBJECT
 
@@ -57,13 +57,13 @@ const QStringList reviewOfFinishedTest{
 /// closed afterwards, so a failed check cannot leave the test waiting.
 /// Returns whether the window came up as the modal window.
 bool openCorrectAnswers(ProgramUnderTest &program,
-                        const std::function<void(TPravOtv &)> &whileOpen)
+                        const std::function<void(CorrectAnswersWindow &)> &whileOpen)
 {
     bool opened = false;
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *window = qobject_cast<TPravOtv *>(QApplication::activeModalWidget());
+        auto *window = qobject_cast<CorrectAnswersWindow *>(QApplication::activeModalWidget());
         if (!window)
             return;
         poll.stop();
@@ -78,7 +78,7 @@ bool openCorrectAnswers(ProgramUnderTest &program,
     return opened;
 }
 
-void closeWindow(TPravOtv &window, CloseBy by)
+void closeWindow(CorrectAnswersWindow &window, CloseBy by)
 {
     if (by == CloseBy::Button)
         clickThroughWindow(window.findChild<FlatButton *>(QStringLiteral("FlatButton1")));
@@ -90,14 +90,17 @@ void closeWindow(TPravOtv &window, CloseBy by)
 
 Q_DECLARE_METATYPE(CloseBy)
 
-void TestPravOtv::windowFrame()
+void TestCorrectAnswersWindow::windowFrame()
 {
     ProgramUnderTest program;
-    QVERIFY2(program.start(numberedQuestions(1)), qPrintable(program.error()));
-    TPravOtv *window = program.correctAnswers();
-    QVERIFY(window);
+    QVERIFY(finishTest(program));
+    QCOMPARE(program.correctAnswers(), nullptr); // made when first opened
+    CorrectAnswersWindow *opened = nullptr;
+    QVERIFY(openCorrectAnswers(program, [&](CorrectAnswersWindow &window) { opened = &window; }));
+    CorrectAnswersWindow *window = program.correctAnswers();
+    QCOMPARE(window, opened);
     QCOMPARE(window->objectName(), QStringLiteral("PravOtv"));
-    QCOMPARE(window->parentWidget(), program.form());
+    QCOMPARE(window->parentWidget(), program.mainWindow());
     QCOMPARE(window->size(), QSize(571, 525));
     QCOMPARE(window->minimumSize(), QSize(571, 525));
     QCOMPARE(window->maximumSize(), QSize(571, 525));
@@ -110,7 +113,7 @@ void TestPravOtv::windowFrame()
     QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
 }
 
-void TestPravOtv::controlBoxes_data()
+void TestCorrectAnswersWindow::controlBoxes_data()
 {
     QTest::addColumn<QRect>("box");
 
@@ -118,49 +121,51 @@ void TestPravOtv::controlBoxes_data()
     QTest::newRow("FlatButton1") << QRect(456, 496, 113, 25);
 }
 
-void TestPravOtv::controlBoxes()
+void TestCorrectAnswersWindow::controlBoxes()
 {
     QFETCH(QRect, box);
 
-    ProgramUnderTest program;
-    QVERIFY2(program.start(numberedQuestions(1)), qPrintable(program.error()));
-    program.correctAnswers()->memo(); // the controls are made when first needed
-    const QWidget *control =
-        program.correctAnswers()->findChild<QWidget *>(QLatin1String(QTest::currentDataTag()));
+    const CorrectAnswersWindow window(reviewOfFinishedTest);
+    const QWidget *control = window.findChild<QWidget *>(QLatin1String(QTest::currentDataTag()));
     QVERIFY(control);
-    QCOMPARE(control->parentWidget(), program.correctAnswers());
+    QCOMPARE(control->parentWidget(), &window);
     QCOMPARE(control->geometry(), box);
 }
 
-void TestPravOtv::listsEveryQuestionAsked()
+void TestCorrectAnswersWindow::listsEveryQuestionAsked()
 {
     ProgramUnderTest program;
     QVERIFY2(program.start(numberedQuestions(3), u'A'), qPrintable(program.error()));
-    const FlatMemo *memo = program.correctAnswers()->memo();
 
     // Each answer adds its three lines at once, right or wrong.
     program.answer(QStringLiteral("B"));
-    QCOMPARE(memo->lines(), reviewOfFinishedTest.mid(0, 3));
+    QCOMPARE(program.correctAnswerLines(), reviewOfFinishedTest.mid(0, 3));
     program.answer(QStringLiteral("A"));
-    QCOMPARE(memo->lines(), reviewOfFinishedTest.mid(0, 6));
+    QCOMPARE(program.correctAnswerLines(), reviewOfFinishedTest.mid(0, 6));
     program.answer(QStringLiteral("E"));
-    QCOMPARE(memo->lines(), reviewOfFinishedTest);
+    QCOMPARE(program.correctAnswerLines(), reviewOfFinishedTest);
+
+    QStringList shown;
+    QVERIFY(openCorrectAnswers(program, [&](CorrectAnswersWindow &window) {
+        shown = window.memo()->lines();
+    }));
+    QCOMPARE(shown, reviewOfFinishedTest);
 }
 
-void TestPravOtv::opensModally()
+void TestCorrectAnswersWindow::opensModally()
 {
     ProgramUnderTest program;
     QVERIFY(finishTest(program));
     auto *pravot = program.control<FlatButton>("Pravot");
-    auto *exit2 = program.control<ImageButton>("Exit2");
+    auto *exit2 = program.control<ShapedButton>("Exit2");
     QSignalSpy pravotClicks(pravot, &FlatButton::clicked);
-    QSignalSpy exitClicks(exit2, &ImageButton::clicked);
+    QSignalSpy exitClicks(exit2, &ShapedButton::clicked);
 
     bool memoFocused = false;
     QStringList lines;
-    const bool opened = openCorrectAnswers(program, [&](TPravOtv &window) {
+    const bool opened = openCorrectAnswers(program, [&](CorrectAnswersWindow &window) {
         QVERIFY(window.isVisible());
-        QCOMPARE(window.windowHandle()->transientParent(), program.form()->windowHandle());
+        QCOMPARE(window.windowHandle()->transientParent(), program.mainWindow()->windowHandle());
         memoFocused = QTest::qWaitFor([&] { return QApplication::focusWidget() == window.memo(); });
         lines = window.memo()->lines();
 
@@ -176,10 +181,10 @@ void TestPravOtv::opensModally()
     QCOMPARE(pravotClicks.count(), 1); // the click that opened it
     QCOMPARE(exitClicks.count(), 0);
     QVERIFY(program.correctAnswers()->isHidden());
-    QVERIFY(program.form()->isVisible());
+    QVERIFY(program.mainWindow()->isVisible());
 }
 
-void TestPravOtv::closes_data()
+void TestCorrectAnswersWindow::closes_data()
 {
     QTest::addColumn<CloseBy>("by");
     QTest::addColumn<int>("result");
@@ -188,34 +193,36 @@ void TestPravOtv::closes_data()
     QTest::newRow("close box") << CloseBy::CloseBox << int(QDialog::Rejected);
 }
 
-void TestPravOtv::closes()
+void TestCorrectAnswersWindow::closes()
 {
     QFETCH(CloseBy, by);
     QFETCH(int, result);
 
     ProgramUnderTest program;
     QVERIFY(finishTest(program));
-    TPravOtv *window = program.correctAnswers();
 
     // Twice, since it may be opened as often as the user likes.
     for (int round = 1; round <= 2; ++round) {
         bool closed = false;
         QStringList lines;
-        window->setResult(-1);
-        const bool opened = openCorrectAnswers(program, [&](TPravOtv &open) {
+        CorrectAnswersWindow *window = nullptr;
+        const bool opened = openCorrectAnswers(program, [&](CorrectAnswersWindow &open) {
+            window = &open;
+            open.setResult(-1);
             lines = open.memo()->lines();
             closeWindow(open, by);
             closed = QTest::qWaitFor([&] { return open.isHidden(); });
         });
         QVERIFY(opened);
         QVERIFY2(closed, qPrintable(QStringLiteral("round %1").arg(round)));
+        QVERIFY(window);
         QCOMPARE(window->result(), result);
         QCOMPARE(lines, reviewOfFinishedTest);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 }
 
-void TestPravOtv::escAndTypingChangeNothing()
+void TestCorrectAnswersWindow::escAndTypingChangeNothing()
 {
     ProgramUnderTest program;
     QVERIFY(finishTest(program));
@@ -223,7 +230,7 @@ void TestPravOtv::escAndTypingChangeNothing()
 
     bool openAfterEsc = false;
     QString text;
-    const bool opened = openCorrectAnswers(program, [&](TPravOtv &window) {
+    const bool opened = openCorrectAnswers(program, [&](CorrectAnswersWindow &window) {
         FlatMemo *memo = window.memo();
         QTRY_COMPARE(QApplication::focusWidget(), memo);
         typeKey(&window, Qt::Key_Escape);
@@ -244,18 +251,18 @@ void TestPravOtv::escAndTypingChangeNothing()
     QCOMPARE(program.correctAnswers()->memo()->lines(), reviewOfFinishedTest);
 }
 
-void TestPravOtv::reopensWhereLeft()
+void TestCorrectAnswersWindow::reopensWhereLeft()
 {
     ProgramUnderTest program;
     QVERIFY(finishTest(program));
     // Away from the screen's centre, so that centring on the main window
     // instead would show.
-    program.form()->move(0, 0);
+    program.mainWindow()->move(0, 0);
     const QPoint shift(40, -20);
 
     QPoint centreOffset;
     QPoint movedTo;
-    const bool opened = openCorrectAnswers(program, [&](TPravOtv &window) {
+    const bool opened = openCorrectAnswers(program, [&](CorrectAnswersWindow &window) {
         centreOffset = window.frameGeometry().center() - window.screen()->geometry().center();
         movedTo = window.pos() + shift;
         window.move(movedTo);
@@ -268,7 +275,7 @@ void TestPravOtv::reopensWhereLeft()
 
     for (const CloseBy by : {CloseBy::CloseBox, CloseBy::Button}) {
         QPoint openedAt;
-        const bool reopened = openCorrectAnswers(program, [&](TPravOtv &window) {
+        const bool reopened = openCorrectAnswers(program, [&](CorrectAnswersWindow &window) {
             openedAt = window.pos();
             closeWindow(window, by);
         });
@@ -277,5 +284,5 @@ void TestPravOtv::reopensWhereLeft()
     }
 }
 
-QTEST_MAIN(TestPravOtv)
-#include "tst_pravotv.moc"
+QTEST_MAIN(TestCorrectAnswersWindow)
+#include "tst_correctanswerswindow.moc"

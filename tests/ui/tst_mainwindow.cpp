@@ -2,8 +2,8 @@
 #include "flatmemo.h"
 #include "label.h"
 #include "programundertest.h"
-#include "tform1.h"
-#include "tpravotv.h"
+#include "mainwindow.h"
+#include "correctanswerswindow.h"
 
 #include <QScreen>
 #include <QtTest>
@@ -11,7 +11,7 @@
 // The main window as it is laid out and as it looks once the program has
 // started: positions from the design tables, the first question, and texts
 // shown exactly as the question file gives them.
-class TestForm1Display : public QObject
+class TestMainWindow : public QObject
 {
     Q_OBJECT
 
@@ -26,13 +26,36 @@ private slots:
     void startUp();
     void textsAreKeptWhole_data();
     void textsAreKeptWhole();
+    void longQuestionWrapsInsideItsBox_data();
+    void longQuestionWrapsInsideItsBox();
 };
 
-void TestForm1Display::windowFrame()
+namespace {
+
+/// The bounding box of the question's purple text in \a window's picture,
+/// looked for between the title and the answers panel, across the window.
+QRect questionInk(QWidget *window)
+{
+    const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QRect ink;
+    for (int y = 34; y < 120; ++y) {
+        for (int x = 96; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            // Purple blended into white keeps red equal to blue, green lower.
+            if (qAbs(c.red() - c.blue()) <= 2 && c.red() - c.green() >= 40)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+} // namespace
+
+void TestMainWindow::windowFrame()
 {
     ProgramUnderTest program;
     QVERIFY2(program.start(numberedQuestions(2)), qPrintable(program.error()));
-    TForm1 *form = program.form();
+    MainWindow *form = program.mainWindow();
 
     QVERIFY(form->isVisible());
     QCOMPARE(form->size(), QSize(672, 427));
@@ -49,7 +72,7 @@ void TestForm1Display::windowFrame()
                             .arg(offCentre.x()).arg(offCentre.y())));
 }
 
-void TestForm1Display::fixedBoxes_data()
+void TestMainWindow::fixedBoxes_data()
 {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("box");
@@ -77,7 +100,7 @@ void TestForm1Display::fixedBoxes_data()
     QTest::newRow("Image8") << "Panel3" << QRect(8, 5, 120, 21);
 }
 
-void TestForm1Display::fixedBoxes()
+void TestMainWindow::fixedBoxes()
 {
     QFETCH(QString, parent);
     QFETCH(QRect, box);
@@ -91,7 +114,7 @@ void TestForm1Display::fixedBoxes()
     QCOMPARE(widget->geometry(), box);
 }
 
-void TestForm1Display::selfSizingLabels_data()
+void TestMainWindow::selfSizingLabels_data()
 {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QPoint>("topLeft");
@@ -110,13 +133,14 @@ void TestForm1Display::selfSizingLabels_data()
     QTest::newRow("Vopros") << "Panel3" << QPoint(134, 4);
 }
 
-void TestForm1Display::selfSizingLabels()
+void TestMainWindow::selfSizingLabels()
 {
     QFETCH(QString, parent);
     QFETCH(QPoint, topLeft);
 
     ProgramUnderTest program;
     QVERIFY2(program.start(numberedQuestions(2)), qPrintable(program.error()));
+    program.answer(QStringLiteral("AB")); // the result panel's labels are shown now
     auto *label = program.control<EffectLabel>(QTest::currentDataTag());
     QVERIFY(label);
     QVERIFY(label->parentWidget());
@@ -131,7 +155,7 @@ void TestForm1Display::selfSizingLabels()
     QCOMPARE(label->height(), before.height());
 }
 
-void TestForm1Display::progressTextGrowsInsidePanel3()
+void TestMainWindow::progressTextGrowsInsidePanel3()
 {
     // The longest progress text a test can have is «Вопрос 30 из 30».
     ProgramUnderTest program;
@@ -151,7 +175,7 @@ void TestForm1Display::progressTextGrowsInsidePanel3()
                             .arg(vopros->geometry().right()).arg(panel3->width())));
 }
 
-void TestForm1Display::startUp_data()
+void TestMainWindow::startUp_data()
 {
     QTest::addColumn<int>("rotation");
     QTest::addColumn<QStringList>("slotAnswers");
@@ -168,7 +192,7 @@ void TestForm1Display::startUp_data()
         << 4 << QStringList{"Ответ 1.5", "Ответ 1.1", "Ответ 1.2", "Ответ 1.3", "Ответ 1.4"};
 }
 
-void TestForm1Display::startUp()
+void TestMainWindow::startUp()
 {
     QFETCH(int, rotation);
     QFETCH(QStringList, slotAnswers);
@@ -179,7 +203,7 @@ void TestForm1Display::startUp()
              qPrintable(program.error()));
     QCOMPARE(program.errorReports(), 0);
 
-    // createWindows() returns with question 1 already on screen.
+    // Program::start() returns with question 1 already on screen.
     QCOMPARE(program.caption("Qwestion"), QStringLiteral("Событие 1: когда?"));
     QCOMPARE(program.caption("Vopros"), QStringLiteral("Вопрос 1 из 4"));
     for (int slot = 0; slot < 5; ++slot) {
@@ -196,32 +220,25 @@ void TestForm1Display::startUp()
     QVERIFY(program.control("Image8")->isHidden());
     QVERIFY(program.control("Exit2")->isVisible());
 
-    // The correct-answers window waits, hidden and empty, for the first answer.
-    QVERIFY(program.correctAnswers()->isHidden());
-    QCOMPARE(program.correctAnswers()->memo()->lines(), QStringList());
+    // Nothing to list yet, and no correct-answers window until it is asked for.
+    QCOMPARE(program.correctAnswerLines(), QStringList());
+    QCOMPARE(program.correctAnswers(), nullptr);
 }
 
-void TestForm1Display::textsAreKeptWhole_data()
+void TestMainWindow::textsAreKeptWhole_data()
 {
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("rightAnswer");
-    QTest::addColumn<bool>("needsWrapping");
 
-    QTest::newRow("single & before a letter")
-        << "Кто такой &Абылай-хан?" << "Хан &Среднего жуза" << false;
-    QTest::newRow("&& for one &") << "Жуз && бий: что это?" << "Род && племя" << false;
-    QTest::newRow("& at the end") << "Последний знак &" << "Ответ &" << false;
-    QTest::newRow("long question that wraps")
-        << "В каком году на курултае у реки Талас казахские ханы Старшего, Среднего и "
-           "Младшего жузов договорились о совместной защите своих кочевий от джунгар?"
-        << "В 1726 году" << true;
+    QTest::newRow("single & before a letter") << "Кто такой &Абылай-хан?" << "Хан &Среднего жуза";
+    QTest::newRow("&& for one &") << "Жуз && бий: что это?" << "Род && племя";
+    QTest::newRow("& at the end") << "Последний знак &" << "Ответ &";
 }
 
-void TestForm1Display::textsAreKeptWhole()
+void TestMainWindow::textsAreKeptWhole()
 {
     QFETCH(QString, question);
     QFETCH(QString, rightAnswer);
-    QFETCH(bool, needsWrapping);
 
     QList<FixtureQuestion> questions = numberedQuestions(2);
     questions[0].text = question;
@@ -234,18 +251,57 @@ void TestForm1Display::textsAreKeptWhole()
     QCOMPARE(qwestion->text(), question);
     QCOMPARE(qwestion->alignment(), Qt::Alignment(Qt::AlignRight));
     QCOMPARE(program.caption("Otvet2"), rightAnswer);
-    if (needsWrapping) {
-        const QFontMetrics metrics(qwestion->font());
-        const QRect laidOut = metrics.boundingRect(QRect(QPoint(), QSize(qwestion->width(), 1000)),
-                                                   Qt::TextWordWrap, question);
-        QVERIFY2(laidOut.height() > metrics.height(), "the question must need two lines");
-    }
 
     program.answer(QStringLiteral("B"));
-    QCOMPARE(program.correctAnswers()->memo()->lines(),
+    QCOMPARE(program.correctAnswerLines(),
              (QStringList{QStringLiteral("Вопрос: ") + question,
                           QStringLiteral("Правильный ответ: ") + rightAnswer, QString()}));
 }
 
-QTEST_MAIN(TestForm1Display)
-#include "tst_form1display.moc"
+void TestMainWindow::longQuestionWrapsInsideItsBox_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("overflows");
+
+    const QString talas = QStringLiteral(
+        "В каком году на курултае у реки Талас казахские ханы Старшего, Среднего и "
+        "Младшего жузов договорились о совместной защите своих кочевий от джунгар?");
+    QTest::newRow("two lines") << talas << false;
+    // Five lines of text in a box of three: the middle shows, the rest is cut.
+    QTest::newRow("taller than its box") << talas + u' ' + talas + u' ' + talas << true;
+}
+
+void TestMainWindow::longQuestionWrapsInsideItsBox()
+{
+    QFETCH(QString, question);
+    QFETCH(bool, overflows);
+
+    QList<FixtureQuestion> questions = numberedQuestions(1);
+    questions[0].text = question;
+    ProgramUnderTest program;
+    QVERIFY2(program.start(questions), qPrintable(program.error()));
+    const auto *label = program.control<Label>("Qwestion");
+    QVERIFY(label);
+    QCOMPARE(label->text(), question);
+
+    const QRect box(label->mapTo(program.mainWindow(), QPoint()), label->size());
+    const QRect ink = questionInk(program.mainWindow());
+    const auto where = [&] {
+        return QStringLiteral("text at %1,%2 %3x%4 in a box at %5,%6 %7x%8")
+            .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
+            .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+    };
+    QVERIFY2(!ink.isEmpty(), "no question text drawn");
+    QVERIFY2(box.contains(ink), qPrintable(where()));
+    QVERIFY2(ink.height() > QFontMetrics(label->font()).lineSpacing() * 3 / 2,
+             qPrintable(QStringLiteral("one line only: ") + where()));
+    QVERIFY2(ink.right() >= box.right() - 4, qPrintable(QStringLiteral("not aligned right: ")
+                                                         + where()));
+    if (overflows) {
+        QVERIFY2(ink.top() <= box.top() + 3 && ink.bottom() >= box.bottom() - 3,
+                 qPrintable(QStringLiteral("does not fill the box: ") + where()));
+    }
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <array>
+
+/// Most questions a test can hold.
+constexpr int MaxQuestions = 30;
+/// Answers per question; answer 1 is always the correct one.
+constexpr int AnswerCount = 5;
+
+/// One question as read from the question file. Texts are the file's own
+/// Windows-1251 bytes; they are decoded only when shown.
+struct Question
+{
+    QByteArray text;
+    /// answers[0] holds answer 1 (the correct one) ... answers[4] answer 5.
+    std::array<QByteArray, AnswerCount> answers;
+
+    /// Answer number `n`, counted from 1 as the file counts them.
+    const QByteArray &answer(int n) const { return answers[size_t(n - 1)]; }
+};
+
+/// The questions of a test; entries 0 to the question count - 1 hold it.
+using QuestionList = std::array<Question, MaxQuestions>;

@@ -1,0 +1,80 @@
+#include "correctanswerswindow.h"
+
+#include "flatbutton.h"
+#include "flatmemo.h"
+#include "fonts.h"
+
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace {
+
+// The window's design.
+constexpr QSize ClientSize{571, 525};
+constexpr QRect MemoBox{0, 0, 571, 494};         // Memo
+constexpr QRect CloseButtonBox{456, 496, 113, 25}; // FlatButton1
+constexpr QColor White{255, 255, 255};
+constexpr QColor ButtonHover{235, 234, 225};
+constexpr QColor ButtonDown{217, 214, 197};
+
+} // namespace
+
+CorrectAnswersWindow::CorrectAnswersWindow(const QStringList &lines, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint
+                          | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("PravOtv"));
+    setWindowTitle(QStringLiteral("Правильные ответы."));
+    setFixedSize(ClientSize);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, White);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    m_memo = new FlatMemo(this);
+    m_memo->setObjectName(QStringLiteral("Memo"));
+    m_memo->setGeometry(MemoBox);
+    m_memo->setFont(Fonts::tahoma(13));
+    for (const QString &line : lines)
+        m_memo->appendLine(line);
+
+    auto *closeButton = new FlatButton(this);
+    closeButton->setObjectName(QStringLiteral("FlatButton1"));
+    closeButton->setGeometry(CloseButtonBox);
+    closeButton->setFont(Fonts::tahoma(13, true));
+    closeButton->setColors(White, ButtonHover, ButtonDown);
+    closeButton->setFocusLook(true);
+    closeButton->setText(QStringLiteral("Закрыть окно"));
+    connect(closeButton, &FlatButton::clicked, this, &QDialog::accept);
+}
+
+void CorrectAnswersWindow::showEvent(QShowEvent *event)
+{
+    // Centred the first time; afterwards where the user left it.
+    if (m_lastPosition) {
+        move(*m_lastPosition);
+    } else if (const QScreen *screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->geometry().center());
+        move(frame.topLeft());
+    }
+    QDialog::showEvent(event);
+    m_memo->setFocus();
+}
+
+void CorrectAnswersWindow::hideEvent(QHideEvent *event)
+{
+    m_lastPosition = pos();
+    QDialog::hideEvent(event);
+}
+
+void CorrectAnswersWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Esc does not close this window.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "shapedbutton.h"
+#include "shapedimage.h"
+
+#include <QImage>
+#include <QString>
+
+class QPixmap;
+
+/// A shaped button showing a letter on a stone tile. The tile is stretched
+/// to the button's size less 2 pixels each way, tinted by palette Button
+/// (see ShapedImage::tinted()) and drawn at the top-left over a shadow in
+/// disabled-Text grey that shows 2 pixels right of and below it; the letter
+/// (see TileLetter) lies on top. The shape is the tile's united with its
+/// copy 2 pixels right and down. Held down, the tile moves 2 pixels right
+/// and down, the shadow goes, the shape is the moved copy alone and the
+/// letter moves 4 pixels right and down.
+///
+/// Mouse, keyboard and focus frame behave as in ShapedButton; the look and
+/// the shape come from the tile, not from pictures.
+class LetterButton : public ShapedButton
+{
+    Q_OBJECT
+
+public:
+    explicit LetterButton(QWidget *parent = nullptr);
+
+    /// The tile picture, of any size; the colour of its top-left pixel
+    /// counts as transparent.
+    void setTile(const QImage &tile);
+    QImage tile() const { return m_tile; }
+
+    /// The letter drawn on the tile in the widget's font (by default
+    /// Bookman Old Style, 40 px, bold italic).
+    void setLetter(const QString &letter);
+    QString letter() const { return m_letter; }
+
+    /// The tile's size plus the shadow's 2 pixels.
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    using ShapedButton::setPictures;
+
+    /// Stretches the tile to the current size and sets the shapes from it.
+    void updateShapes();
+    /// Draws the shadow, the tinted tile and the letter as they look when
+    /// \a down or at rest. Expects a stretched tile.
+    void drawFace(QPainter &painter, bool down) const;
+    /// The QPixmapCache key of the face: everything drawFace() reads, so
+    /// that any change draws a new face and buttons that look alike share one.
+    QString faceKey(bool down, int pixelRatio) const;
+    /// What drawFace() draws, as a picture of the button's size at
+    /// \a pixelRatio (a whole number) device pixels per pixel, from
+    /// QPixmapCache where it is.
+    QPixmap cachedFace(bool down, int pixelRatio) const;
+
+    QImage m_tile;
+    QString m_letter;
+    ShapedImage m_stretchedTile;
+};

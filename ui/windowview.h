@@ -1,0 +1,34 @@
+#pragma once
+
+#include "testview.h"
+
+#include <QHash>
+#include <QStringList>
+
+class MainWindow;
+class QTimer;
+class QWidget;
+
+/// Lets a test run drive the main window. Each of the engine's controls is
+/// the window's child of the same objectName; the indicator timer is the
+/// window's; the review lines are kept here for the correct-answers window,
+/// which is made only when the user first opens it.
+class WindowView : public TestView
+{
+public:
+    /// Expects \a window to hold a child for every Control.
+    explicit WindowView(MainWindow &window);
+
+    void setText(Control control, const QString &text) override;
+    void setVisible(Control control, bool visible) override;
+    void setIndicatorTimerRunning(bool running) override;
+    void appendReviewLine(const QString &line) override;
+
+    /// Every review line so far, in order.
+    const QStringList &reviewLines() const { return m_reviewLines; }
+
+private:
+    QHash<Control, QWidget *> m_controls;
+    QTimer *m_indicatorTimer;
+    QStringList m_reviewLines;
+};
