@@ -138,7 +138,7 @@ How each figure is measured (all processes under Xvfb with the openbox window
 manager; every comparison runs its two sides in turn in one call):
 
 - Start-up: `bench_startup` does what the program's main() does (QApplication,
-  application name, createWindows() on a copy of the sample test, answers in
+  application name, Program::start() on a copy of the sample test, answers in
   a fixed order) and stops when the first frame of the main window showing
   question 1 is complete: an event filter sees the window's paint and posts a
   call that runs once the event that painted and flushed the frame has

@@ -131,13 +131,11 @@ void MainWindow::buildLetterButtons()
     addPanel(m_background, "Panel1", Design::LetterColumn, palette().color(QPalette::Button));
 
     const QImage tile = picture(QStringLiteral(":/tile.png"));
-    const QFont letterFont = Fonts::face("Bookman Old Style", 40, true, true);
     for (int slot = 0; slot < 5; ++slot) {
         const QChar letter = QLatin1Char(char('A' + slot));
         auto *button = new LetterButton(m_background);
         button->setObjectName(letter + QStringLiteral("bt"));
         button->setGeometry(Design::LetterButtonBoxes[slot]);
-        button->setFont(letterFont);
         button->setTile(tile);
         button->setLetter(letter);
         button->setCursor(Qt::PointingHandCursor);

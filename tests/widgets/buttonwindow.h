@@ -2,10 +2,12 @@
 
 // The window the shaped-button tests put their button in.
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QList>
 #include <QMouseEvent>
 #include <QPoint>
+#include <QSignalSpy>
 #include <QWidget>
 #include <QtTest>
 
@@ -55,6 +57,52 @@ public:
     void moveTo(const QPoint &inButton)
     {
         QTest::mouseMove(windowHandle(), ButtonPos + inButton);
+    }
+
+    /// For a row of a table with the columns "point" (QPoint), "atRest" and
+    /// "heldDown" (bool): checks whether the mask holds the point at rest and
+    /// while the button is held down by a press at \a held.
+    void checkMask(const QPoint &held)
+    {
+        QFETCH(QPoint, point);
+        QFETCH(bool, atRest);
+        QFETCH(bool, heldDown);
+
+        QCOMPARE(button->mask(), button->restShape());
+        QCOMPARE(button->mask().contains(point), atRest);
+
+        press(held);
+        QVERIFY(button->isDown());
+        QCOMPARE(button->mask(), button->downShape());
+        QCOMPARE(button->mask().contains(point), heldDown);
+
+        release(held);
+        QCOMPARE(button->mask(), button->restShape());
+    }
+
+    /// For a row of a table with the columns "point" (QPoint) and "onButton"
+    /// (bool): presses at the point, moves there and releases; the button
+    /// takes the press and clicks once if onButton, otherwise the window gets it.
+    void checkPress()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(bool, onButton);
+
+        QSignalSpy pressed(button, &QAbstractButton::pressed);
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+
+        press(point);
+        QCOMPARE(button->isDown(), onButton);
+        moveTo(point);
+        QCOMPARE(button->isDown(), onButton);
+        QCOMPARE(clicked.count(), 0);
+
+        release(point);
+        QVERIFY(!button->isDown());
+        QCOMPARE(pressed.count(), onButton ? 1 : 0);
+        QCOMPARE(clicked.count(), onButton ? 1 : 0);
+        const QList<QPoint> toWindow{ButtonPos + point};
+        QCOMPARE(presses, onButton ? QList<QPoint>() : toWindow);
     }
 
 protected:

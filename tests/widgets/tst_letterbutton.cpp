@@ -176,23 +176,9 @@ void TestLetterButton::shape_data()
 
 void TestLetterButton::shape()
 {
-    QFETCH(QPoint, point);
-    QFETCH(bool, atRest);
-    QFETCH(bool, heldDown);
-
     Window window;
     QVERIFY(window.showExposed());
-    LetterButton *button = window.button;
-    QCOMPARE(button->mask(), button->restShape());
-    QCOMPARE(button->mask().contains(point), atRest);
-
-    window.press(Middle);
-    QVERIFY(button->isDown());
-    QCOMPARE(button->mask(), button->downShape());
-    QCOMPARE(button->mask().contains(point), heldDown);
-
-    window.release(Middle);
-    QCOMPARE(button->mask(), button->restShape());
+    window.checkMask(Middle);
 }
 
 void TestLetterButton::press_data()
@@ -213,26 +199,9 @@ void TestLetterButton::press_data()
 
 void TestLetterButton::press()
 {
-    QFETCH(QPoint, point);
-    QFETCH(bool, onButton);
-
     Window window;
     QVERIFY(window.showExposed());
-    QSignalSpy pressed(window.button, &QAbstractButton::pressed);
-    QSignalSpy clicked(window.button, &QAbstractButton::clicked);
-
-    window.press(point);
-    QCOMPARE(window.button->isDown(), onButton);
-    window.moveTo(point);
-    QCOMPARE(window.button->isDown(), onButton);
-    QCOMPARE(clicked.count(), 0);
-
-    window.release(point);
-    QVERIFY(!window.button->isDown());
-    QCOMPARE(pressed.count(), onButton ? 1 : 0);
-    QCOMPARE(clicked.count(), onButton ? 1 : 0);
-    const QList<QPoint> toWindow{Window::ButtonPos + point};
-    QCOMPARE(window.presses, onButton ? QList<QPoint>() : toWindow);
+    window.checkPress();
 }
 
 void TestLetterButton::tileFollowsButtonSize_data()

@@ -88,23 +88,9 @@ void TestShapedButton::shape_data()
 
 void TestShapedButton::shape()
 {
-    QFETCH(QPoint, point);
-    QFETCH(bool, atRest);
-    QFETCH(bool, heldDown);
-
     Window window;
     QVERIFY(window.showExposed());
-    ShapedButton *button = window.button;
-    QCOMPARE(button->mask(), button->restShape());
-    QCOMPARE(button->mask().contains(point), atRest);
-
-    window.press(Middle);
-    QVERIFY(button->isDown());
-    QCOMPARE(button->mask(), button->downShape());
-    QCOMPARE(button->mask().contains(point), heldDown);
-
-    window.release(Middle);
-    QCOMPARE(button->mask(), button->restShape());
+    window.checkMask(Middle);
 }
 
 void TestShapedButton::press_data()
@@ -123,24 +109,9 @@ void TestShapedButton::press_data()
 
 void TestShapedButton::press()
 {
-    QFETCH(QPoint, point);
-    QFETCH(bool, onButton);
-
     Window window;
     QVERIFY(window.showExposed());
-    QSignalSpy clicked(window.button, &QAbstractButton::clicked);
-
-    window.press(point);
-    QCOMPARE(window.button->isDown(), onButton);
-    window.moveTo(point);
-    QCOMPARE(window.button->isDown(), onButton);
-    QCOMPARE(clicked.count(), 0);
-
-    window.release(point);
-    QVERIFY(!window.button->isDown());
-    QCOMPARE(clicked.count(), onButton ? 1 : 0);
-    const QList<QPoint> toWindow{Window::ButtonPos + point};
-    QCOMPARE(window.presses, onButton ? QList<QPoint>() : toWindow);
+    window.checkPress();
 }
 
 void TestShapedButton::movingOutWhileHeldShowsNormalLook()

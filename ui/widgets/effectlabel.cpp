@@ -106,9 +106,12 @@ QList<EffectLabel::Layer> EffectLabel::layers() const
 QRect EffectLabel::layersRect() const
 {
     const QFontMetrics metrics(font());
-    // The single-string boundingRect() is the letters' ink, about the baseline.
-    const QRect text = QRect(0, 0, metrics.horizontalAdvance(m_text), metrics.height())
-                           .united(metrics.boundingRect(m_text).translated(0, metrics.ascent()));
+    QRect text(0, 0, metrics.horizontalAdvance(m_text), metrics.height());
+    if (!m_text.isEmpty()) {
+        // A negative bearing is ink beyond the advance, as italics have.
+        text.setLeft(qMin(0, metrics.leftBearing(m_text.front())));
+        text.setRight(text.right() - qMin(0, metrics.rightBearing(m_text.back())));
+    }
     QRect result = text;
     for (const Layer &layer : layers())
         result |= text.translated(layer.offset);

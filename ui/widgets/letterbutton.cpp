@@ -2,9 +2,9 @@
 
 #include "tileletter.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 
 #include <cmath>
 #include <utility>
@@ -43,6 +43,11 @@ LetterButton::LetterButton(QWidget *parent)
     setFont(TileLetter::defaultFont());
 }
 
+LetterButton::~LetterButton()
+{
+    forgetFaces();
+}
+
 void LetterButton::setTile(const QImage &tile)
 {
     m_tile = tile;
@@ -53,6 +58,7 @@ void LetterButton::setTile(const QImage &tile)
 void LetterButton::setLetter(const QString &letter)
 {
     m_letter = letter;
+    forgetFaces();
     update();
 }
 
@@ -68,13 +74,39 @@ void LetterButton::resizeEvent(QResizeEvent *event)
     ShapedButton::resizeEvent(event);
 }
 
+void LetterButton::changeEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::PaletteChange:
+        updateTint();
+        forgetFaces();
+        break;
+    case QEvent::FontChange:
+    case QEvent::LayoutDirectionChange:
+        forgetFaces();
+        break;
+    default:
+        break;
+    }
+    ShapedButton::changeEvent(event);
+}
+
 void LetterButton::updateShapes()
 {
+    forgetFaces();
     const QSize tileSize = size() - QSize(TileMargin, TileMargin);
     m_stretchedTile = m_tile.isNull() || tileSize.isEmpty() ? ShapedImage()
                                                              : ShapedImage(m_tile, tileSize);
     const QRegion down = m_stretchedTile.shape().translated(TileShift, TileShift);
     setShapes(m_stretchedTile.shape().united(down), down);
+    updateTint();
+}
+
+void LetterButton::updateTint()
+{
+    m_tintedTile = m_stretchedTile.isNull()
+        ? QImage()
+        : ShapedImage::tinted(m_stretchedTile.image(), palette().color(QPalette::Button));
 }
 
 void LetterButton::drawFace(QPainter &painter, bool down) const
@@ -87,8 +119,7 @@ void LetterButton::drawFace(QPainter &painter, bool down) const
             painter.fillRect(r, grey);
     }
     const QPoint at = down ? QPoint(TileShift, TileShift) : QPoint();
-    painter.drawImage(at, ShapedImage::tinted(m_stretchedTile.image(),
-                                              palette().color(QPalette::Button)));
+    painter.drawImage(at, m_tintedTile);
     const int letterShift = down ? LetterShift : 0;
     const QRectF letterArea = QRectF(rect()).adjusted(LetterMargin, LetterMargin, -LetterMargin,
                                                       -LetterMargin);
@@ -96,23 +127,11 @@ void LetterButton::drawFace(QPainter &painter, bool down) const
                      palette().color(QPalette::ButtonText));
 }
 
-QString LetterButton::faceKey(bool down, int pixelRatio) const
+QPixmap LetterButton::cachedFace(bool down, int pixelRatio)
 {
-    const QPalette &colors = palette();
-    const auto number = [](qint64 value, int base = 10) { return QString::number(value, base); };
-    return QStringLiteral("LetterButton %1 %2x%3@%4 %5 %6 %7 %8 %9x%10 %11 %12 %13")
-        .arg(number(m_tile.cacheKey()), number(width()), number(height()), number(pixelRatio),
-             number(down), number(colors.color(QPalette::Button).rgba(), 16),
-             number(colors.color(QPalette::Disabled, QPalette::Text).rgba(), 16),
-             number(colors.color(QPalette::ButtonText).rgba(), 16), number(logicalDpiX()),
-             number(logicalDpiY()), number(layoutDirection()), font().key(), m_letter);
-}
-
-QPixmap LetterButton::cachedFace(bool down, int pixelRatio) const
-{
-    const QString key = faceKey(down, pixelRatio);
+    CachedFace &cached = m_faces[down ? 1 : 0];
     QPixmap face;
-    if (QPixmapCache::find(key, &face))
+    if (cached.pixelRatio == pixelRatio && QPixmapCache::find(cached.key, &face))
         return face;
 
     // The grey at rest and the tile held down cover the whole shape first,
@@ -130,8 +149,17 @@ QPixmap LetterButton::cachedFace(bool down, int pixelRatio) const
         drawFace(painter, down);
     }
     face = QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
-    QPixmapCache::insert(key, face);
+    QPixmapCache::remove(cached.key);
+    cached = {QPixmapCache::insert(face), pixelRatio};
     return face;
+}
+
+void LetterButton::forgetFaces()
+{
+    for (CachedFace &cached : m_faces) {
+        QPixmapCache::remove(cached.key);
+        cached = {};
+    }
 }
 
 void LetterButton::paintEvent(QPaintEvent *)

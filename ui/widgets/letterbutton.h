@@ -4,7 +4,10 @@
 #include "shapedimage.h"
 
 #include <QImage>
+#include <QPixmapCache>
 #include <QString>
+
+#include <array>
 
 class QPixmap;
 
@@ -25,6 +28,7 @@ class LetterButton : public ShapedButton
 
 public:
     explicit LetterButton(QWidget *parent = nullptr);
+    ~LetterButton() override;
 
     /// The tile picture, of any size; the colour of its top-left pixel
     /// counts as transparent.
@@ -42,24 +46,36 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     using ShapedButton::setPictures;
 
     /// Stretches the tile to the current size and sets the shapes from it.
     void updateShapes();
+    /// Tints the stretched tile by the current palette.
+    void updateTint();
     /// Draws the shadow, the tinted tile and the letter as they look when
     /// \a down or at rest. Expects a stretched tile.
     void drawFace(QPainter &painter, bool down) const;
-    /// The QPixmapCache key of the face: everything drawFace() reads, so
-    /// that any change draws a new face and buttons that look alike share one.
-    QString faceKey(bool down, int pixelRatio) const;
     /// What drawFace() draws, as a picture of the button's size at
     /// \a pixelRatio (a whole number) device pixels per pixel, from
     /// QPixmapCache where it is.
-    QPixmap cachedFace(bool down, int pixelRatio) const;
+    QPixmap cachedFace(bool down, int pixelRatio);
+    /// Drops the cached faces; after anything drawFace() reads has changed.
+    void forgetFaces();
+
+    /// A face in QPixmapCache and the pixel ratio it was drawn at.
+    struct CachedFace
+    {
+        QPixmapCache::Key key;
+        int pixelRatio = 0;
+    };
 
     QImage m_tile;
     QString m_letter;
     ShapedImage m_stretchedTile;
+    /// The stretched tile tinted by the current palette, as drawFace() draws it.
+    QImage m_tintedTile;
+    std::array<CachedFace, 2> m_faces; ///< at rest, held down
 };
