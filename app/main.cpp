@@ -1,16 +1,8 @@
 #include "program.h"
+#include "questionfile.h"
+#include "translation.h"
 
 #include <QApplication>
-
-namespace {
-
-#ifdef Q_OS_WIN
-const QString QuestionFilePath = QStringLiteral("C:\\Windows\\Temp\\Dtest.dat");
-#else
-const QString QuestionFilePath = QStringLiteral("/var/tmp/Dtest.dat");
-#endif
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -18,9 +10,10 @@ int main(int argc, char *argv[])
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("История Казахстана"));
+    installRussianTranslation(app);
 
     Program program;
-    if (const std::optional<LoadError> error = program.start(QuestionFilePath)) {
+    if (const std::optional<LoadError> error = program.start(questionFilePath())) {
         showLoadError(error->message);
         return 1;
     }

@@ -2,7 +2,9 @@
 
 #include "question.h"
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#  include <qt_windows.h>
+#else
 #  include <cstring>
 #endif
 
@@ -23,13 +25,23 @@ QString expectedCount()
 QString systemErrorText(int code)
 {
 #ifdef Q_OS_WIN
-    // strerror() knows only the C library's numbers, not GetLastError()'s.
-    return QStringLiteral("системная ошибка %1").arg(code);
+    // strerror() knows only the C library's numbers, not GetLastError()'s;
+    // the system words them itself, in the language of the user's Windows.
+    wchar_t *text = nullptr;
+    const DWORD size = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
+                                          | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                      nullptr, DWORD(code), 0, reinterpret_cast<LPWSTR>(&text),
+                                      0, nullptr);
+    QString description = QString::fromWCharArray(text, int(size)).trimmed();
+    LocalFree(text);
+    if (description.endsWith(QLatin1Char('.')))
+        description.chop(1);
+    if (description.isEmpty())
+        return QStringLiteral("системная ошибка %1").arg(code);
 #else
-    return QStringLiteral("системная ошибка %1 (%2)")
-        .arg(code)
-        .arg(QString::fromLocal8Bit(std::strerror(code)));
+    const QString description = QString::fromLocal8Bit(std::strerror(code));
 #endif
+    return QStringLiteral("системная ошибка %1 (%2)").arg(code).arg(description);
 }
 
 QString reasonText(LoadError::OpenFailure failure, int systemError)

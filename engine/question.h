@@ -10,10 +10,13 @@ constexpr int MaxQuestions = 30;
 constexpr int AnswerCount = 5;
 
 /// One question as read from the question file. Texts are the file's own
-/// Windows-1251 bytes; they are decoded only when shown.
+/// bytes, in its encoding (see TextEncoding); they are decoded only when
+/// shown.
 struct Question
 {
     QByteArray text;
+    /// Line 2 of the block: the teacher's own note, never shown in a test.
+    QByteArray note;
     /// answers[0] holds answer 1 (the correct one) ... answers[4] answer 5.
     std::array<QByteArray, AnswerCount> answers;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #ifdef Q_OS_WIN
-#  include <windows.h>
+#  include <qt_windows.h>
 #else
 #  include <cerrno>
 #  include <fcntl.h>
@@ -53,6 +53,15 @@ LoadError::FileType typeOf(mode_t mode)
 
 } // namespace
 
+QString questionFilePath()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("C:\\Windows\\Temp\\Dtest.dat");
+#else
+    return QStringLiteral("/var/tmp/Dtest.dat");
+#endif
+}
+
 QuestionFile::~QuestionFile()
 {
     close();
@@ -65,15 +74,16 @@ std::optional<LoadError> QuestionFile::open(const QString &path)
     using F = LoadError::OpenFailure;
     close();
     const auto wpath = reinterpret_cast<const wchar_t *>(path.utf16());
+    // A directory is asked about first: opening one fails as if access were denied.
+    // Devices and pipes may have no attributes at all; the open below sorts them out.
     const DWORD attrs = GetFileAttributesW(wpath);
     if (attrs == INVALID_FILE_ATTRIBUTES) {
         const DWORD err = GetLastError();
         if (err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND)
             return LoadError::missing(path);
-        return LoadError::cannotOpen(path, F::System, int(err));
-    }
-    if (attrs & FILE_ATTRIBUTE_DIRECTORY)
+    } else if (attrs & FILE_ATTRIBUTE_DIRECTORY) {
         return LoadError::notRegular(path, LoadError::FileType::Directory);
+    }
 
     // Share read only: others may read the file while the test runs, not write it.
     HANDLE h = CreateFileW(wpath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
@@ -88,9 +98,11 @@ std::optional<LoadError> QuestionFile::open(const QString &path)
             return LoadError::cannotOpen(path, F::LockedForWriting);
         return LoadError::cannotOpen(path, F::System, int(err));
     }
-    if (GetFileType(h) != FILE_TYPE_DISK) {
+    const DWORD type = GetFileType(h);
+    if (type != FILE_TYPE_DISK) {
         CloseHandle(h);
-        return LoadError::notRegular(path, LoadError::FileType::Device);
+        return LoadError::notRegular(path, type == FILE_TYPE_PIPE ? LoadError::FileType::Fifo
+                                                                   : LoadError::FileType::Device);
     }
     m_handle = reinterpret_cast<qintptr>(h);
     return std::nullopt;

@@ -7,6 +7,10 @@
 
 #include <optional>
 
+/// The question file's fixed path: C:\Windows\Temp\Dtest.dat on Windows,
+/// /var/tmp/Dtest.dat elsewhere. No option, setting or variable changes it.
+QString questionFilePath();
+
 /// The question file, open for reading from the start of the test until the
 /// result summary closes it.
 class QuestionFile

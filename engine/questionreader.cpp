@@ -2,6 +2,7 @@
 
 #include "textcodec.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
@@ -34,53 +35,71 @@ struct Span
 struct QuestionSpans
 {
     Span text;
+    Span note;
     std::array<Span, AnswerCount> answers;
 };
 
 // Walks data already cut at its first byte 26, so that a text ends only at
-// a CR or at the end.
+// a line end or at the end.
 class Cursor
 {
 public:
-    explicit Cursor(const QByteArray &data) : m_data(data) {}
+    // Lines end at lineEnd, CR or LF; the walk starts at from.
+    Cursor(const QByteArray &data, char lineEnd, qsizetype from)
+        : m_data(data)
+        , m_lineEnd(lineEnd)
+        , m_pos(from)
+    {
+    }
+
+    qsizetype position() const { return m_pos; }
 
     QByteArray takeCountRun()
     {
-        while (m_pos < m_data.size() && byteAt(m_pos) <= Blank)
-            ++m_pos;
+        skipBlanks();
         const qsizetype begin = m_pos;
         while (m_pos < m_data.size() && m_pos - begin < MaxCountRun && byteAt(m_pos) > Blank)
             ++m_pos;
         return m_data.mid(begin, m_pos - begin);
     }
 
-    // Up to the next CR or the end; the CR stays unread.
+    void skipBlanks()
+    {
+        while (m_pos < m_data.size() && byteAt(m_pos) <= Blank)
+            ++m_pos;
+    }
+
+    // Up to the next line end or the end; the line end stays unread.
     Span takeText()
     {
         const qsizetype left = m_data.size() - m_pos;
         const char *from = m_data.constData() + m_pos;
-        const void *cr = left > 0 ? std::memchr(from, CR, size_t(left)) : nullptr;
-        const Span text{m_pos, cr ? static_cast<const char *>(cr) - from : left};
+        const void *end = left > 0 ? std::memchr(from, m_lineEnd, size_t(left)) : nullptr;
+        const Span text{m_pos, end ? static_cast<const char *>(end) - from : left};
         m_pos += text.size;
         return text;
     }
 
-    // A lone LF is text, so only an LF right after the CR belongs to the line end.
+    // With CR line ends a lone LF is text, so only an LF right after the CR
+    // belongs to the line end.
     void skipLine()
     {
         takeText();
-        if (m_pos < m_data.size() && m_data[m_pos] == CR) {
+        if (m_pos < m_data.size()) {
             ++m_pos;
-            if (m_pos < m_data.size() && m_data[m_pos] == LF)
+            if (m_lineEnd == CR && m_pos < m_data.size() && m_data[m_pos] == LF)
                 ++m_pos;
         }
     }
+
+    bool atEnd() const { return m_pos >= m_data.size(); }
 
 private:
     uchar byteAt(qsizetype i) const { return uchar(m_data[i]); }
 
     const QByteArray &m_data;
-    qsizetype m_pos = 0;
+    const char m_lineEnd;
+    qsizetype m_pos;
 };
 
 // Nothing after the text is needed any more: the data ends where it began.
@@ -90,6 +109,15 @@ QByteArray cutOff(QByteArray &data, Span span)
     data.truncate(span.begin);
     data.squeeze();
     return text;
+}
+
+bool holdsMoreThanBlanks(const QByteArray &data, Span span)
+{
+    for (qsizetype i = span.begin; i < span.begin + span.size; ++i) {
+        if (uchar(data[i]) > Blank)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -127,20 +155,37 @@ std::optional<int64_t> parseWholeNumber(const QByteArray &run)
 }
 
 std::optional<LoadError> parseQuestions(const QString &path, QByteArray data,
-                                        QuestionList &questions, uint8_t &questionCount)
+                                        QuestionList &questions, uint8_t &questionCount,
+                                        FileFacts *facts)
 {
-    if (!Cp1251::available())
-        return LoadError::noDecoder(path);
     if (const qsizetype end = data.indexOf(EndMark); end >= 0)
         data.truncate(end);
 
-    Cursor cursor(data);
+    FileFacts found;
+    qsizetype from = 0;
+    if (data.startsWith(utf8ByteOrderMark())) {
+        found.byteOrderMark = true;
+        found.encoding = TextEncoding::Utf8;
+        from = utf8ByteOrderMark().size();
+    } else if (readsAsUtf8(data)) {
+        found.encoding = TextEncoding::Utf8;
+    }
+    if (found.encoding == TextEncoding::Windows1251 && !Cp1251::available())
+        return LoadError::noDecoder(path);
+    found.lfLineEnds = data.indexOf(CR, from) < 0;
+    const char lineEnd = found.lfLineEnds ? LF : CR;
+
+    Cursor cursor(data, lineEnd, from);
     const QByteArray run = cursor.takeCountRun();
     const std::optional<int64_t> count = parseWholeNumber(run);
     if (!count)
-        return LoadError::noCount(path, Cp1251::decode(run));
+        return LoadError::noCount(path, decodeText(run, found.encoding));
     if (*count < 1 || *count > MaxQuestions)
-        return LoadError::countOutOfRange(path, Cp1251::decode(run));
+        return LoadError::countOutOfRange(path, decodeText(run, found.encoding));
+    // Empty lines may stand before the count; the first block follows its line.
+    const qsizetype countAt = cursor.position() - run.size();
+    found.firstBlockLine =
+        int(std::count(data.constBegin() + from, data.constBegin() + countAt, lineEnd)) + 2;
     cursor.skipLine();
 
     const int blocks = int(*count);
@@ -149,33 +194,43 @@ std::optional<LoadError> parseQuestions(const QString &path, QByteArray data,
         QuestionSpans &block = spans[size_t(i)];
         block.text = cursor.takeText();
         cursor.skipLine();
-        cursor.skipLine(); // the second line of a block is never used
+        block.note = cursor.takeText();
+        cursor.skipLine();
         for (Span &answer : block.answers) {
             answer = cursor.takeText();
             cursor.skipLine();
         }
-        cursor.skipLine(); // separator
+        if (holdsMoreThanBlanks(data, cursor.takeText()))
+            found.filledSeparators.append(i);
+        cursor.skipLine();
     }
+    cursor.skipBlanks();
+    found.textAfterLastBlock = !cursor.atEnd();
 
     // Last to first, each text cut off the data behind it: a 240 MiB file of
     // 180 MiB of texts then peaks at 249 MiB of memory instead of 428 MiB.
     for (int i = blocks - 1; i >= 0; --i) {
         Question &question = questions[size_t(i)];
+        const QuestionSpans &block = spans[size_t(i)];
         for (int n = AnswerCount - 1; n >= 0; --n)
-            question.answers[size_t(n)] = cutOff(data, spans[size_t(i)].answers[size_t(n)]);
-        question.text = cutOff(data, spans[size_t(i)].text);
+            question.answers[size_t(n)] = cutOff(data, block.answers[size_t(n)]);
+        question.note = cutOff(data, block.note);
+        question.text = cutOff(data, block.text);
     }
     // Checked above on the whole number, so narrowing loses nothing.
     questionCount = uint8_t(blocks);
+    if (facts)
+        *facts = std::move(found);
     return std::nullopt;
 }
 
 std::optional<LoadError> readQuestionFile(const QString &path, QuestionFile &file,
-                                          QuestionList &questions, uint8_t &questionCount)
+                                          QuestionList &questions, uint8_t &questionCount,
+                                          FileFacts *facts)
 {
     if (auto error = file.open(path))
         return error;
-    auto error = parseQuestions(path, file.readAll(), questions, questionCount);
+    auto error = parseQuestions(path, file.readAll(), questions, questionCount, facts);
     if (error)
         file.close();
     return error;

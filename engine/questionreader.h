@@ -3,18 +3,47 @@
 #include "loaderror.h"
 #include "question.h"
 #include "questionfile.h"
+#include "textencoding.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <cstdint>
 #include <optional>
 
 // The question file: a count line, then one block of eight lines per
-// question (question, an ignored line, answers 1 to 5, a separator).
-// A line ends at CR; an LF right after a CR belongs to the line end, a lone
-// LF is an ordinary character. A byte 26 ends the data. Reads past the end
-// give empty texts.
+// question (question, the teacher's note, answers 1 to 5, a separator).
+// A byte 26 ends the data. Reads past the end give empty texts.
+//
+// Line ends: a file with a CR anywhere before its end reads as it always
+// has: a line ends at CR, an LF right after a CR belongs to the line end,
+// and a lone LF is an ordinary character. A file with no CR at all, as
+// Linux editors save it, has its lines end at LF.
+//
+// Encoding: a file that starts with the UTF-8 byte-order mark (which is
+// skipped), or whose bytes are well-formed UTF-8 with at least one byte
+// above 127, is UTF-8. Every other file is Windows-1251. Russian text in
+// Windows-1251 is in practice never well-formed UTF-8, so a file that was
+// read as Windows-1251 before keeps its meaning.
+
+/// What the reader found out about a file besides its questions: the
+/// encoding the texts are shown in, and what a teacher checking the file
+/// wants to know.
+struct FileFacts
+{
+    TextEncoding encoding = TextEncoding::Windows1251;
+    bool byteOrderMark = false;
+    /// True if the lines end at LF: the file holds no CR.
+    bool lfLineEnds = false;
+    /// Number, from 1, of the line the first block starts on.
+    int firstBlockLine = 2;
+    /// Blocks, counted from 0, whose separator line holds more than blanks:
+    /// the sign of a block with a line too few or too many before it.
+    QList<int> filledSeparators;
+    /// True if more than blanks follows the last block the count asks for.
+    bool textAfterLastBlock = false;
+};
 
 /// Longest run of bytes taken as the count.
 constexpr int MaxCountRun = 32;
@@ -27,18 +56,21 @@ std::optional<int64_t> parseWholeNumber(const QByteArray &run);
 /// Reads a test from the bytes of a question file as they were read, a
 /// byte 26 and whatever follows it included. The count is the first run of
 /// bytes above 32 (at most MaxCountRun of them); it must be a whole number
-/// from 1 to MaxQuestions. Fails first of all if this Qt cannot decode
-/// Windows-1251. On success \a questionCount is the count and entries 0 to
-/// count - 1 of \a questions hold the blocks in file order; on failure
-/// neither has changed. \a path only names the file in the error message.
+/// from 1 to MaxQuestions. Fails first of all if the file is Windows-1251
+/// and this Qt cannot decode it. On success \a questionCount is the count,
+/// entries 0 to count - 1 of \a questions hold the blocks in file order,
+/// and \a facts, if not null, what the reader found out; on failure none
+/// of them has changed. \a path only names the file in the error message.
 /// Pass \a data with std::move: the reader then gives its memory back while
 /// it copies the texts out.
 std::optional<LoadError> parseQuestions(const QString &path, QByteArray data,
-                                        QuestionList &questions, uint8_t &questionCount);
+                                        QuestionList &questions, uint8_t &questionCount,
+                                        FileFacts *facts = nullptr);
 
 /// The file part of starting a test: opens \a path, reads it whole and
 /// parses it as parseQuestions() does. On success \a file stays open (and
 /// others cannot write it) until it is closed; on failure \a file is closed
-/// and neither \a questions nor \a questionCount has changed.
+/// and none of \a questions, \a questionCount and \a facts has changed.
 std::optional<LoadError> readQuestionFile(const QString &path, QuestionFile &file,
-                                          QuestionList &questions, uint8_t &questionCount);
+                                          QuestionList &questions, uint8_t &questionCount,
+                                          FileFacts *facts = nullptr);

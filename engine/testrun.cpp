@@ -2,7 +2,6 @@
 
 #include "questionreader.h"
 #include "result.h"
-#include "textcodec.h"
 
 namespace {
 
@@ -21,13 +20,29 @@ TestRun::TestRun(TestView &view, RotationDraw draw)
 
 std::optional<LoadError> TestRun::start(const QString &path)
 {
-    if (auto error = readQuestionFile(path, m_file, m_state.questions, m_state.questionCount))
+    FileFacts facts;
+    if (auto error = readQuestionFile(path, m_file, m_state.questions, m_state.questionCount,
+                                      &facts))
         return error;
+    m_state.encoding = facts.encoding;
+    begin();
+    return std::nullopt;
+}
+
+void TestRun::start(const QuestionList &questions, int count, TextEncoding encoding)
+{
+    m_state.questions = questions;
+    m_state.questionCount = uint8_t(count);
+    m_state.encoding = encoding;
+    begin();
+}
+
+void TestRun::begin()
+{
     m_state.rightCount = 0;
     m_state.questionsShown = 0;
     m_state.wrongCount = 0;
     nextQuestion();
-    return std::nullopt;
 }
 
 void TestRun::nextQuestion()
@@ -55,10 +70,10 @@ void TestRun::showNextQuestion()
 
 void TestRun::showQuestion(const Question &question)
 {
-    m_view.setText(Control::Qwestion, Cp1251::decode(question.text));
+    m_view.setText(Control::Qwestion, decodeText(question.text, m_state.encoding));
     for (size_t slot = 0; slot < 5; ++slot)
         m_view.setText(AnswerLabels[slot],
-                       Cp1251::decode(question.answer(m_state.answerOrder[slot])));
+                       decodeText(question.answer(m_state.answerOrder[slot]), m_state.encoding));
 }
 
 void TestRun::answer(Slot slot)
@@ -82,9 +97,10 @@ void TestRun::answer(Slot slot)
 
 void TestRun::addToReview(const Question &question)
 {
-    m_view.appendReviewLine(QStringLiteral("Вопрос: ") + Cp1251::decode(question.text));
+    m_view.appendReviewLine(QStringLiteral("Вопрос: ")
+                            + decodeText(question.text, m_state.encoding));
     m_view.appendReviewLine(QStringLiteral("Правильный ответ: ")
-                            + Cp1251::decode(question.answer(1)));
+                            + decodeText(question.answer(1), m_state.encoding));
     m_view.appendReviewLine(QString());
 }
 

@@ -5,6 +5,7 @@
 #include "questionfile.h"
 #include "rotation.h"
 #include "testview.h"
+#include "textencoding.h"
 
 #include <array>
 #include <cstdint>
@@ -15,6 +16,8 @@ struct TestState
 {
     QuestionList questions;
     uint8_t questionCount = 0;
+    /// What the question texts are decoded with when shown.
+    TextEncoding encoding = TextEncoding::Windows1251;
     /// Questions shown so far; the one on screen is questions[questionsShown - 1].
     uint8_t questionsShown = 0;
     uint8_t rightCount = 0;
@@ -38,6 +41,11 @@ public:
     /// nothing is shown and nothing changes; the caller reports it.
     std::optional<LoadError> start(const QString &path);
 
+    /// Shows question 1 of questions already in memory: entries 0 to
+    /// \a count - 1 of \a questions, \a count from 1 to MaxQuestions, their
+    /// texts in \a encoding. No file is read or held open.
+    void start(const QuestionList &questions, int count, TextEncoding encoding);
+
     /// Answers the question on screen with \a slot, as a click on that
     /// slot's letter button does. Ignored before the start and after the end.
     void answer(Slot slot);
@@ -50,6 +58,7 @@ public:
     bool fileOpen() const { return m_file.isOpen(); }
 
 private:
+    void begin();
     void nextQuestion();
     void showNextQuestion();
     void showQuestion(const Question &question);

@@ -3,10 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
-/// Windows-1251, the question file's encoding, decoded by Qt's own decoders.
+/// Windows-1251, the question file's encoding: decoded by the system's own
+/// converter on Windows (MultiByteToWideChar), by Qt's decoders elsewhere.
 namespace Cp1251 {
 
-/// True if this Qt can decode Windows-1251.
+/// True if Windows-1251 can be decoded here.
 bool available();
 
 /// Decodes `bytes`; returns an empty string if no decoder is available.

@@ -2,26 +2,39 @@
 # Installs from Debian's packages whatever one command needs and this machine
 # lacks; prints nothing when all is there. Written for Debian 12 "bookworm".
 #
-# Usage: scripts/deps.sh run|test|bench|screenshots
+# Usage: scripts/deps.sh run|test|bench|screenshots|windows|package
 set -euo pipefail
 
-# Building and running the program, and the faces its windows are drawn in
-# (see the README's Fonts); DejaVu is also what the widget tests draw with.
+# Building and running the program, Qt's Russian texts that are built into
+# it, and the faces its windows are drawn in (see the README's Fonts);
+# DejaVu is also what the widget tests draw with.
 program=(
     cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    qt6-translations-l10n
     fonts-liberation fonts-urw-base35 fonts-wine fonts-dejavu-core
 )
 # The sanitizer and fuzzer runtime of Debian's default clang, whatever its version.
 sanitizers=(clang libclang-rt-dev)
+# Qt's platform interface, through which the accessibility tests switch
+# accessibility on as a screen reader would.
+qt_private=(qt6-base-private-dev)
 # A virtual X display with a window manager.
 display=(xvfb openbox)
+# The Debian package: dpkg-shlibdeps and file, which CPack uses to compute the
+# package's dependencies, and the checks of the menu entry and the package.
+package=(dpkg-dev file desktop-file-utils lintian)
+# The Windows build: the MinGW-w64 cross compiler with POSIX threads, Wine to
+# run its tests, dpkg-dev to unpack Qt's source package, zip for the package.
+windows=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev zip)
 
 case ${1:-} in
     run) packages=("${program[@]}") ;;
-    test) packages=("${program[@]}" "${sanitizers[@]}") ;;
+    test) packages=("${program[@]}" "${sanitizers[@]}" "${qt_private[@]}") ;;
     bench) packages=("${program[@]}" "${display[@]}" python3) ;;
     screenshots) packages=("${program[@]}" "${display[@]}") ;;
-    *) echo "usage: $0 run|test|bench|screenshots" >&2; exit 2 ;;
+    package) packages=("${program[@]}" "${package[@]}") ;;
+    windows) packages=("${program[@]}" "${display[@]}" "${windows[@]}") ;;
+    *) echo "usage: $0 run|test|bench|screenshots|windows|package" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -44,28 +44,58 @@ QRgb mix(QRgb a, QRgb b, double t)
                 channel(qBlue(a), qBlue(b)));
 }
 
-// Whether (x, y) belongs to the cross drawn with its top-left end at
-// (kCrossMargin + shift, kCrossMargin + shift).
-bool onCross(int x, int y, int shift)
+// A device pixel of a picture drawn at `scale` device pixels per pixel: the
+// pixel it lies in, and where its centre lies in pixels, measured so that a
+// pixel's own centre at scale 1 is at its whole coordinates.
+struct DevicePixel
 {
+    int x;
+    int y;
+    double cx;
+    double cy;
+};
+
+DevicePixel devicePixel(int x, int y, int scale)
+{
+    return {x / scale, y / scale, (x + 0.5) / scale - 0.5, (y + 0.5) / scale - 0.5};
+}
+
+// Whether the pixel centred at (cx, cy) belongs to the cross drawn with its
+// top-left end at (kCrossMargin + shift, kCrossMargin + shift). At scale 1
+// that is the stair of whole pixels; larger scales follow the diagonals finer.
+bool onCross(double cx, double cy, int shift, int scale)
+{
+    const double reach = 0.5 - 0.5 / scale;
+    const double halfWidth = kCrossHalfWidth + reach / 2;
     const int lo = kCrossMargin + shift;
     const int hi = kSize - 1 - kCrossMargin + shift;
-    if (x < lo || x > hi || y < lo || y > hi)
+    if (cx < lo - reach || cx > hi + reach || cy < lo - reach || cy > hi + reach)
         return false;
-    const int u = x - lo;
-    const int v = y - lo;
-    return std::abs(u - v) <= kCrossHalfWidth || std::abs(u + v - (hi - lo)) <= kCrossHalfWidth;
+    const double u = cx - lo;
+    const double v = cy - lo;
+    return std::abs(u - v) <= halfWidth || std::abs(u + v - (hi - lo)) <= halfWidth;
+}
+
+// The transparent colour over the whole of pixel (0,0).
+void clearTopLeft(QImage &image, int scale)
+{
+    for (int y = 0; y < scale; ++y)
+        for (int x = 0; x < scale; ++x)
+            image.setPixel(x, y, kTransparentWhite);
 }
 
 } // namespace
 
-QImage makeExitButton()
+QImage makeExitButton(int scale)
 {
-    QImage image(kSize, kSize, QImage::Format_RGB32);
+    QImage image(kSize * scale, kSize * scale, QImage::Format_RGB32);
     const int last = kSize - 1;
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            QRgb colour = mix(kFaceLight, kFaceDark, double(x + y) / (2 * last));
+    for (int dy = 0; dy < image.height(); ++dy) {
+        for (int dx = 0; dx < image.width(); ++dx) {
+            const DevicePixel p = devicePixel(dx, dy, scale);
+            const int x = p.x;
+            const int y = p.y;
+            QRgb colour = mix(kFaceLight, kFaceDark, (p.cx + p.cy) / (2 * last));
             // Bevel: the outer ring is the strong edge, the ring inside it
             // goes half way, which softens the step to the face.
             const int fromTopLeft = std::min(x, y);
@@ -79,23 +109,26 @@ QImage makeExitButton()
             else if (fromTopLeft == 1)
                 colour = mix(colour, kBevelLight, 0.5);
 
-            if (onCross(x, y, 0))
+            if (onCross(p.cx, p.cy, 0, scale))
                 colour = kCross;
-            else if (onCross(x - 1, y - 1, 0))
+            else if (onCross(p.cx - 1, p.cy - 1, 0, scale))
                 colour = kCrossShadow;
-            image.setPixel(x, y, colour);
+            image.setPixel(dx, dy, colour);
         }
     }
-    image.setPixel(0, 0, kTransparentWhite);
+    clearTopLeft(image, scale);
     return image;
 }
 
-QImage makeExitButtonPressed()
+QImage makeExitButtonPressed(int scale)
 {
-    QImage image(kSize, kSize, QImage::Format_RGB32);
+    QImage image(kSize * scale, kSize * scale, QImage::Format_RGB32);
     const int last = kSize - 1;
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
+    for (int dy = 0; dy < image.height(); ++dy) {
+        for (int dx = 0; dx < image.width(); ++dx) {
+            const DevicePixel p = devicePixel(dx, dy, scale);
+            const int x = p.x;
+            const int y = p.y;
             QRgb colour = kPressedFace;
             const int fromTopLeft = std::min(x, y);
             if (fromTopLeft == 0)
@@ -104,11 +137,11 @@ QImage makeExitButtonPressed()
                 colour = kPressedShadowInner;
             else if (x == last || y == last)
                 colour = kPressedEdge;
-            else if (onCross(x, y, kPressedShift))
+            else if (onCross(p.cx, p.cy, kPressedShift, scale))
                 colour = kPressedCross;
-            image.setPixel(x, y, colour);
+            image.setPixel(dx, dy, colour);
         }
     }
-    image.setPixel(0, 0, kTransparentWhite);
+    clearTopLeft(image, scale);
     return image;
 }

@@ -13,6 +13,7 @@
 
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTransform>
 
 #include <cmath>
 #include <iterator>
@@ -113,25 +114,34 @@ bool contains(const QPainterPath &shape, int x, int y)
     return shape.contains(QPointF(x + 0.5, y + 0.5));
 }
 
-bool onEdge(const QPainterPath &shape, int x, int y)
+// A shape pixel with a 4-neighbour up to `width` pixels away outside: the
+// outline is `width` pixels thick.
+bool onEdge(const QPainterPath &shape, int x, int y, int width)
 {
-    return contains(shape, x, y)
-            && (!contains(shape, x - 1, y) || !contains(shape, x + 1, y)
-                || !contains(shape, x, y - 1) || !contains(shape, x, y + 1));
+    if (!contains(shape, x, y))
+        return false;
+    for (int d = 1; d <= width; ++d) {
+        if (!contains(shape, x - d, y) || !contains(shape, x + d, y)
+                || !contains(shape, x, y - d) || !contains(shape, x, y + d))
+            return true;
+    }
+    return false;
 }
 
-// Paints one layer over the image: the fill, the one pixel outline, and
-// (if given) a highlight on the pixels just inside the top edges.
-void paintShape(QImage &image, const QPainterPath &shape, QRgb fill, QRgb highlight = 0)
+// Paints one layer over the image drawn at `scale` device pixels per pixel:
+// the fill, the outline one pixel of the icon thick, and (if given) a
+// highlight as thick on the pixels just inside the top edges.
+void paintShape(QImage &image, const QPainterPath &shape, int scale, QRgb fill,
+                QRgb highlight = 0)
 {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             if (!contains(shape, x, y))
                 continue;
             QRgb colour = fill;
-            if (onEdge(shape, x, y))
+            if (onEdge(shape, x, y, scale))
                 colour = kPalette.outline;
-            else if (highlight && onEdge(shape, x, y - 1))
+            else if (highlight && onEdge(shape, x, y - scale, scale))
                 colour = highlight;
             image.setPixel(x, y, colour);
         }
@@ -140,15 +150,15 @@ void paintShape(QImage &image, const QPainterPath &shape, QRgb fill, QRgb highli
 
 // Bevels the gear's body: a light band on its upper left, a dark band on
 // its lower right, just inside the roots of the teeth.
-void shadeGear(QImage &image, const QPainterPath &gear, QPointF centre, double root)
+void shadeGear(QImage &image, const QPainterPath &gear, QPointF centre, double root, int scale)
 {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (!contains(gear, x, y) || onEdge(gear, x, y))
+            if (!contains(gear, x, y) || onEdge(gear, x, y, scale))
                 continue;
             const QPointF d = QPointF(x + 0.5, y + 0.5) - centre;
             const double r = std::hypot(d.x(), d.y());
-            if (r < root - 2.0 || r >= root - 0.5)
+            if (r < root - 2.0 * scale || r >= root - 0.5 * scale)
                 continue;
             const double facing = d.x() + d.y(); // negative: towards the top left
             if (facing < -0.5 * r)
@@ -159,16 +169,24 @@ void shadeGear(QImage &image, const QPainterPath &gear, QPointF centre, double r
     }
 }
 
-// A grey line of text along the folder, drawn as the even 2:1 stair.
-void paintTextLine(QImage &image, QPoint start, int steps)
+// A grey line of text along the folder, drawn as the even 2:1 stair of
+// pixels of the icon, each `scale` device pixels square.
+void paintTextLine(QImage &image, QPoint start, int steps, int scale)
 {
+    const auto pixel = [&](int x, int y) {
+        for (int dy = 0; dy < scale; ++dy)
+            for (int dx = 0; dx < scale; ++dx)
+                image.setPixel(x * scale + dx, y * scale + dy, kSheetText);
+    };
     for (int i = 0; i < steps; ++i) {
-        image.setPixel(start.x() + 2 * i, start.y() - i, kSheetText);
-        image.setPixel(start.x() + 2 * i + 1, start.y() - i, kSheetText);
+        pixel(start.x() + 2 * i, start.y() - i);
+        pixel(start.x() + 2 * i + 1, start.y() - i);
     }
 }
 
-QImage drawFromLayout(const IconLayout &l)
+// The icon of the layout's size, drawn at `scale` device pixels per pixel:
+// the same shapes sampled finer, outlines as thick as one pixel of the icon.
+QImage drawFromLayout(const IconLayout &l, int scale)
 {
     // Back panel with the tab raised one step over its left end.
     const QPainterPath back = folderQuad(0, 0, l.length, l.backHeight)
@@ -184,31 +202,39 @@ QImage drawFromLayout(const IconLayout &l)
     const QPointF shift(std::round((l.size - bounds.width()) / 2 - bounds.left()),
                         std::round((l.size - bounds.height()) / 2 - bounds.top()));
 
-    QImage image(l.size, l.size, QImage::Format_ARGB32);
+    QTransform place;
+    place.scale(scale, scale);
+    place.translate(shift.x(), shift.y());
+    QImage image(l.size * scale, l.size * scale, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    paintShape(image, back.translated(shift), kPalette.backBlue, kBackHighlight);
-    paintShape(image, sheet.translated(shift), kPalette.sheet);
+    paintShape(image, place.map(back), scale, kPalette.backBlue, kBackHighlight);
+    paintShape(image, place.map(sheet), scale, kPalette.sheet);
     for (int i = 0; i < l.textLines; ++i) {
         const QPointF start = folderPoint(l.sheetLeft + 1, l.sheetTop + 1 + i) + shift;
         const int steps = l.sheetRight - l.sheetLeft - (i % 2 ? 3 : 2);
-        paintTextLine(image, start.toPoint() + QPoint(1, 1), steps);
+        paintTextLine(image, start.toPoint() + QPoint(1, 1), steps, scale);
     }
-    paintShape(image, front.translated(shift), kPalette.frontBlue, kFrontHighlight);
-    paintShape(image, gear.translated(shift), kPalette.gear);
-    shadeGear(image, gear.translated(shift), gearCentre + shift, l.gearRadius * kGearRootRatio);
-    paintShape(image, circlePath(gearCentre + shift, l.gearHole), kGearDark);
+    paintShape(image, place.map(front), scale, kPalette.frontBlue, kFrontHighlight);
+    paintShape(image, place.map(gear), scale, kPalette.gear);
+    shadeGear(image, place.map(gear), place.map(gearCentre),
+              l.gearRadius * kGearRootRatio * scale, scale);
+    paintShape(image, place.map(circlePath(gearCentre, l.gearHole)), scale, kGearDark);
     return image;
 }
 
 } // namespace
 
-QImage makeAppIcon(int size)
+QImage makeAppIcon(int size, int scale)
 {
-    if (size == 16)
-        return drawIcon16(kPalette);
+    if (size == 16) {
+        // Drawn by hand pixel by pixel: larger scales double its pixels.
+        const QImage icon = drawIcon16(kPalette);
+        return icon.scaled(icon.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
     for (const IconLayout &l : kLayouts) {
         if (l.size == size)
-            return drawFromLayout(l);
+            return drawFromLayout(l, scale);
     }
-    return drawFromLayout(kLayouts[std::size(kLayouts) - 1]).scaled(size, size);
+    return drawFromLayout(kLayouts[std::size(kLayouts) - 1], scale)
+        .scaled(size * scale, size * scale);
 }

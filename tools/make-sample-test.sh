@@ -17,10 +17,12 @@ root=$(dirname "$here")
 src=${1:-$here/sample-test.txt}
 out=${2:-$root/resources/sample/Dtest.dat}
 
-# What fits on screen: a question takes two or three lines of the question
-# box, an answer about two lines of its button.
+# What fits on screen, roughly: a question takes two or three lines of the
+# question box, an answer about two lines of its button. The editor's
+# "kazhistory-editor --check" measures the real fit in the test window's
+# own labels.
 max_questions=30
-max_question_len=120
+max_question_len=140
 max_answer_len=90
 
 die() { echo "make-sample-test: $*" >&2; exit 1; }

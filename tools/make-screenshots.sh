@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # Remakes docs/screenshots/*.png from the real program on the bundled sample
 # test, in a virtual X display with a window manager.
+#
+# Usage: tools/make-screenshots.sh [SCALE]
+# With a SCALE other than 1 (QT_SCALE_FACTOR, e.g. 2) the windows are drawn
+# as on a high-DPI screen and the pictures are named question@2x.png etc.
 set -euo pipefail
+scale=${1:-1}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/screenshots"
 
@@ -10,9 +15,10 @@ cmake -S "$root" -B "$build" -G Ninja -DKHT_TOOLS=ON -DKHT_TESTS=OFF -DCMAKE_BUI
 cmake --build "$build" --target screenshots -j"$(nproc)"
 
 export QT_QPA_PLATFORM=xcb
+export QT_SCALE_FACTOR=$scale
 # shellcheck source=scripts/virtual-display.sh
 source "$root/scripts/virtual-display.sh"
-start_xvfb 1024x768x24
+start_xvfb 2048x1536x24 # room for the windows at twice the size
 start_openbox
 
 mkdir -p "$root/docs/screenshots"

@@ -1,7 +1,8 @@
 // makepictures OUTPUT_DIR
 //
 // Draws the program's bitmaps (letter tile, close button, program icon)
-// into OUTPUT_DIR. Uses only QImage and QPainterPath, no QGuiApplication,
+// into OUTPUT_DIR, each also at twice the size for high-DPI screens
+// ("tile@2x.png"). Uses only QImage and QPainterPath, no QGuiApplication,
 // so it needs no display, no platform plugin and no image format plugin. The output is the same on every
 // run; the pictures are committed, this tool is only for changing them.
 #include "pictures.h"
@@ -18,16 +19,18 @@
 namespace {
 
 constexpr int kIconSizes[] = {16, 32, 48};
+constexpr int kScales[] = {1, 2};
 
 // The program cuts button shapes out by treating the colour of pixel (0,0)
-// as transparent. Returns how many pixels other than (0,0) share it.
-int pixelsLikeTopLeft(const QImage &image)
+// as transparent. Returns how many pixels outside the top-left pixel of the
+// picture drawn at `scale` (scale x scale device pixels) share it.
+int pixelsLikeTopLeft(const QImage &image, int scale)
 {
     const QRgb key = image.pixel(0, 0);
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if ((x != 0 || y != 0) && image.pixel(x, y) == key)
+            if ((x >= scale || y >= scale) && image.pixel(x, y) == key)
                 ++count;
     return count;
 }
@@ -73,15 +76,22 @@ bool save(const QImage &image, const QDir &dir, const QString &name)
 }
 
 // A button picture whose key colour leaks into the button would get holes.
-bool checkSingleKeyPixel(const QImage &image, const char *name)
+bool checkSingleKeyPixel(const QImage &image, int scale, const QString &name)
 {
-    const int clashes = pixelsLikeTopLeft(image);
+    const int clashes = pixelsLikeTopLeft(image, scale);
     if (clashes != 0) {
         std::fprintf(stderr, "makepictures: %s has %d more pixels in its key colour\n",
-                     name, clashes);
+                     qPrintable(name), clashes);
         return false;
     }
     return true;
+}
+
+// "tile.png" at scale 1, "tile@2x.png" at scale 2.
+QString fileName(const QString &name, int scale)
+{
+    return scale == 1 ? name + QStringLiteral(".png")
+                      : QStringLiteral("%1@%2x.png").arg(name).arg(scale);
 }
 
 } // namespace
@@ -98,26 +108,33 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    const QImage tile = makeTile();
-    if (const int holes = keyHoles(tile)) {
-        std::fprintf(stderr, "makepictures: tile.png has %d pixels of corner colour inside\n",
-                     holes);
-        return 1;
-    }
-    const QImage exitButton = makeExitButton();
-    const QImage exitPressed = makeExitButtonPressed();
-    if (!checkSingleKeyPixel(exitButton, "exit.png")
-            || !checkSingleKeyPixel(exitPressed, "exit_pressed.png"))
-        return 1;
-
-    bool ok = save(tile, dir, QStringLiteral("tile.png"));
-    ok = save(exitButton, dir, QStringLiteral("exit.png")) && ok;
-    ok = save(exitPressed, dir, QStringLiteral("exit_pressed.png")) && ok;
-
+    bool ok = true;
     QList<QImage> icons;
-    for (int size : kIconSizes) {
-        icons.append(makeAppIcon(size));
-        ok = save(icons.last(), dir, QStringLiteral("icon%1.png").arg(size)) && ok;
+    for (int scale : kScales) {
+        const QImage tile = makeTile(scale);
+        if (const int holes = keyHoles(tile)) {
+            std::fprintf(stderr, "makepictures: %s has %d pixels of corner colour inside\n",
+                         qPrintable(fileName(QStringLiteral("tile"), scale)), holes);
+            return 1;
+        }
+        const QImage exitButton = makeExitButton(scale);
+        const QImage exitPressed = makeExitButtonPressed(scale);
+        if (!checkSingleKeyPixel(exitButton, scale, fileName(QStringLiteral("exit"), scale))
+                || !checkSingleKeyPixel(exitPressed, scale,
+                                        fileName(QStringLiteral("exit_pressed"), scale)))
+            return 1;
+
+        ok = save(tile, dir, fileName(QStringLiteral("tile"), scale)) && ok;
+        ok = save(exitButton, dir, fileName(QStringLiteral("exit"), scale)) && ok;
+        ok = save(exitPressed, dir, fileName(QStringLiteral("exit_pressed"), scale)) && ok;
+
+        for (int size : kIconSizes) {
+            const QImage icon = makeAppIcon(size, scale);
+            ok = save(icon, dir, fileName(QStringLiteral("icon%1").arg(size), scale)) && ok;
+            // The .ico holds the sizes Windows asks for, at scale 1.
+            if (scale == 1)
+                icons.append(icon);
+        }
     }
     QString error;
     const QString icoPath = dir.filePath(QStringLiteral("app.ico"));

@@ -1,6 +1,8 @@
 // Takes the README's screenshots from the real windows: the question screen,
 // a verdict indicator, the result screen and the correct-answers window.
 // Needs a real X display with a window manager (see make-screenshots.sh).
+// Drawn at a device pixel ratio other than 1 (QT_SCALE_FACTOR), the pictures
+// have every device pixel and names like "question@2x.png".
 //
 //   screenshots QUESTION_FILE OUTPUT_DIR
 
@@ -33,14 +35,18 @@ void settle(int ms = 300)
     }
 }
 
-/// Grabs the window with its frame, as the screen shows it.
+/// Grabs the window with its frame, as the screen shows it, into NAME.png
+/// (NAME@2x.png at a device pixel ratio of 2).
 void shoot(QWidget *window, const char *name)
 {
     settle();
     const QRect frame = window->frameGeometry();
     const QPixmap shot = window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(),
                                                       frame.height());
-    const QString path = QDir(g_out).filePath(QString::fromLatin1(name));
+    const qreal ratio = window->devicePixelRatio();
+    const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
+    const QString path = QDir(g_out).filePath(QString::fromLatin1(name) + suffix
+                                              + QStringLiteral(".png"));
     if (!shot.save(path))
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
 }
@@ -70,19 +76,19 @@ int main(int argc, char *argv[])
     }
     MainWindow &form = *program.mainWindow();
     form.activateWindow();
-    shoot(&form, "question.png");
+    shoot(&form, "question");
 
     answer(form, "Abt"); // wrong
-    shoot(&form, "indicator.png");
+    shoot(&form, "indicator");
 
     const int count = program.testRun().state().questionCount;
     for (int q = 2; q <= count; ++q)
         answer(form, q % 4 == 0 ? "Bbt" : "Ebt");
     settle(900); // let the indicator go
-    shoot(&form, "result.png");
+    shoot(&form, "result");
 
     QTimer::singleShot(500, [&program] {
-        shoot(program.correctAnswersWindow(), "answers.png");
+        shoot(program.correctAnswersWindow(), "answers");
         program.correctAnswersWindow()->accept();
     });
     form.findChild<FlatButton *>(QStringLiteral("Pravot"))->click();

@@ -49,28 +49,36 @@ private:
     uint32_t m_state;
 };
 
-// Whether the pixel's centre lies in the rounded square.
-bool insideShape(int x, int y)
+// Whether the centre of pixel (x, y) of the tile drawn at `scale` device
+// pixels per pixel lies in the rounded square.
+bool insideShape(int x, int y, int scale)
 {
-    if (x < 0 || y < 0 || x >= kTileSize || y >= kTileSize)
+    const int size = kTileSize * scale;
+    if (x < 0 || y < 0 || x >= size || y >= size)
         return false;
+    const double radius = kCornerRadius * scale;
     const double px = x + 0.5;
     const double py = y + 0.5;
-    const double lo = kCornerRadius;
-    const double hi = kTileSize - kCornerRadius;
+    const double lo = radius;
+    const double hi = size - radius;
     const double cx = std::clamp(px, lo, hi);
     const double cy = std::clamp(py, lo, hi);
     const double dx = px - cx;
     const double dy = py - cy;
-    return dx * dx + dy * dy <= kCornerRadius * kCornerRadius;
+    return dx * dx + dy * dy <= radius * radius;
 }
 
-// A shape pixel with a 4-neighbour outside: gives a crisp one pixel line
-// that is still closed along the stair steps of the corners.
-bool onOutline(int x, int y)
+// A shape pixel with a 4-neighbour up to `scale` pixels away outside: gives
+// a crisp line one pixel of the tile wide that is still closed along the
+// stair steps of the corners.
+bool onOutline(int x, int y, int scale)
 {
-    return !insideShape(x - 1, y) || !insideShape(x + 1, y)
-            || !insideShape(x, y - 1) || !insideShape(x, y + 1);
+    for (int d = 1; d <= scale; ++d) {
+        if (!insideShape(x - d, y, scale) || !insideShape(x + d, y, scale)
+                || !insideShape(x, y - d, scale) || !insideShape(x, y + d, scale))
+            return true;
+    }
+    return false;
 }
 
 // Grey levels of the stone before the outline is drawn: jittered base,
@@ -122,21 +130,51 @@ QVector<int> graniteGreys(XorShift &rng)
 
 } // namespace
 
-QImage makeTile()
+QImage makeTile(int scale)
 {
     XorShift rng(kSeed);
     const QVector<int> grey = graniteGreys(rng);
-    QImage image(kTileSize, kTileSize, QImage::Format_RGB32);
+    // The stone's colours, one per pixel of the tile, drawn in the same
+    // order at every scale so that every scale shows the same stone.
+    QVector<QRgb> stone(kTileSize * kTileSize, kTransparentWhite);
     for (int y = 0; y < kTileSize; ++y) {
         for (int x = 0; x < kTileSize; ++x) {
-            QRgb colour = kTransparentWhite;
-            if (insideShape(x, y) && onOutline(x, y)) {
-                colour = kOutline;
-            } else if (insideShape(x, y)) {
+            if (insideShape(x, y, 1) && !onOutline(x, y, 1)) {
                 // A faint warm or cool cast per pixel, as in real stone.
                 const int g = std::clamp(grey[y * kTileSize + x], 0, 240);
                 const int tint = rng.between(-3, 3);
-                colour = qRgb(g + tint, g, g - tint);
+                stone[y * kTileSize + x] = qRgb(g + tint, g, g - tint);
+            }
+        }
+    }
+
+    // Larger scales round the corners finer, and each device pixel of the
+    // stone varies a little around its pixel's colour.
+    XorShift fineGrain(kSeed ^ uint32_t(scale));
+    const int size = kTileSize * scale;
+    QImage image(size, size, QImage::Format_RGB32);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            QRgb colour = kTransparentWhite;
+            if (insideShape(x, y, scale) && onOutline(x, y, scale)) {
+                colour = kOutline;
+            } else if (insideShape(x, y, scale)) {
+                // Pixels that were outline or corner at scale 1 take the
+                // stone next to them towards the middle.
+                int sx = x / scale;
+                int sy = y / scale;
+                constexpr int middle = kTileSize / 2;
+                while (stone[sy * kTileSize + sx] == kTransparentWhite) {
+                    sx += sx < middle ? 1 : (sx > middle ? -1 : 0);
+                    sy += sy < middle ? 1 : (sy > middle ? -1 : 0);
+                }
+                colour = stone[sy * kTileSize + sx];
+                if (scale > 1) {
+                    const int d = fineGrain.between(-5, 5);
+                    colour = qRgb(std::clamp(qRed(colour) + d, 0, 240),
+                                  std::clamp(qGreen(colour) + d, 0, 240),
+                                  std::clamp(qBlue(colour) + d, 0, 240));
+                }
             }
             image.setPixel(x, y, colour);
         }

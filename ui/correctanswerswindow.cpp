@@ -36,6 +36,7 @@ CorrectAnswersWindow::CorrectAnswersWindow(const QStringList &lines, QWidget *pa
     m_memo->setObjectName(QStringLiteral("Memo"));
     m_memo->setGeometry(MemoBox);
     m_memo->setFont(Fonts::tahoma(13));
+    m_memo->setAccessibleName(QStringLiteral("Правильные ответы"));
     for (const QString &line : lines)
         m_memo->appendLine(line);
 

@@ -10,7 +10,8 @@
 #include "shapedbutton.h"
 #include "statictext.h"
 
-#include <QCoreApplication>
+#include <QAccessibleWidget>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QScreen>
 
@@ -18,13 +19,30 @@ namespace Design = MainWindowDesign;
 
 namespace {
 
-/// One of the program's own PNG pictures from the resources.
-QImage picture(const QString &resource)
+/// One of the program's own PNG pictures from the resources, by its name
+/// ("tile"). Where a screen has more than one device pixel per pixel it is
+/// the picture drawn at twice the size ("tile@2x"), which QImageReader gives
+/// a device pixel ratio of 2 by its name.
+QImage picture(const char *name)
 {
+    const QString resource = QStringLiteral(":/%1%2.png")
+                                 .arg(QLatin1String(name),
+                                      qGuiApp->devicePixelRatio() > 1
+                                          ? QStringLiteral("@2x") : QString());
     // Naming the format skips probing every image plugin: -2.1 M instructions at start-up.
     QImageReader reader(resource, "png");
     reader.setAutoDetectImageFormat(false);
     return reader.read();
+}
+
+/// Qt tells assistive technology that a plain widget is a filler, even when
+/// it is a window; a screen reader announces a window as the one the user
+/// is in, by its title.
+QAccessibleInterface *windowInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("MainWindow"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
 }
 
 QFont times(int pixels, bool bold = false)
@@ -88,10 +106,12 @@ MainWindow::MainWindow(QWidget *parent)
     , m_indicatorTimer(this)
 {
     setObjectName(QStringLiteral("Form1"));
+    QAccessible::installFactory(windowInterface);
     setWindowTitle(QStringLiteral("Тестовая программа "));
     QIcon icon;
+    // QIcon adds "icon16@2x.png" and the like itself on a high-DPI screen.
     for (int size : {16, 32, 48})
-        icon.addPixmap(QPixmap::fromImage(picture(QStringLiteral(":/icon%1.png").arg(size))));
+        icon.addFile(QStringLiteral(":/icon%1.png").arg(size));
     setWindowIcon(icon);
     setFixedSize(Design::ClientSize);
 
@@ -130,7 +150,7 @@ void MainWindow::buildLetterButtons()
 {
     addPanel(m_background, "Panel1", Design::LetterColumn, palette().color(QPalette::Button));
 
-    const QImage tile = picture(QStringLiteral(":/tile.png"));
+    const QImage tile = picture("tile");
     for (int slot = 0; slot < 5; ++slot) {
         const QChar letter = QLatin1Char(char('A' + slot));
         auto *button = new LetterButton(m_background);
@@ -139,6 +159,9 @@ void MainWindow::buildLetterButtons()
         button->setTile(tile);
         button->setLetter(letter);
         button->setCursor(Qt::PointingHandCursor);
+        // Until the answer beside it names it (WindowView).
+        button->setAccessibleName(QStringLiteral("Ответ ") + letter);
+        button->installEventFilter(this); // see eventFilter()
         connect(button, &LetterButton::clicked, this,
                 [this, slot] { emit answerChosen(Slot(slot)); });
         m_letterButtons[size_t(slot)] = button;
@@ -204,6 +227,11 @@ void MainWindow::buildResultPanel()
     correctAnswers->setText(QStringLiteral("Правильные ответы"));
     correctAnswers->hide();
     connect(correctAnswers, &FlatButton::clicked, this, &MainWindow::correctAnswersRequested);
+    // A keyboard stop, and the focus once it shows (see eventFilter()).
+    correctAnswers->setFocusPolicy(Qt::TabFocus);
+    correctAnswers->setFocusLook(true);
+    correctAnswers->installEventFilter(this);
+    m_correctAnswersButton = correctAnswers;
 }
 
 void MainWindow::buildExitButton()
@@ -211,10 +239,10 @@ void MainWindow::buildExitButton()
     m_exitButton = new ShapedButton(m_background);
     m_exitButton->setObjectName(QStringLiteral("Exit2"));
     m_exitButton->setGeometry(Design::ExitButton);
-    m_exitButton->setPictures(picture(QStringLiteral(":/exit.png")),
-                              picture(QStringLiteral(":/exit_pressed.png")));
+    m_exitButton->setPictures(picture("exit"), picture("exit_pressed"));
     m_exitButton->setCursor(Qt::ArrowCursor);
-    connect(m_exitButton, &ShapedButton::clicked, this, [] { QCoreApplication::exit(0); });
+    m_exitButton->setAccessibleName(QStringLiteral("Выход"));
+    connect(m_exitButton, &ShapedButton::clicked, this, &MainWindow::exitRequested);
 }
 
 void MainWindow::buildIndicatorStrip()
@@ -244,24 +272,44 @@ void MainWindow::buildIndicatorStrip()
         box->setColor(indicator.color);
         box->setBackground(indicator.background);
         box->setText(indicator.text);
+        box->setNotice(true); // a screen reader reads out the verdict
         box->hide();
     }
 }
 
 void MainWindow::setKeyboardOrder()
 {
-    // The shaped buttons are the only keyboard stops: A to E, then the exit.
+    // The keyboard stops: A to E during the test, "Правильные ответы" after
+    // it, then the exit.
     QWidget *previous = m_letterButtons[0];
     for (QWidget *next : {static_cast<QWidget *>(m_letterButtons[1]),
                           static_cast<QWidget *>(m_letterButtons[2]),
                           static_cast<QWidget *>(m_letterButtons[3]),
                           static_cast<QWidget *>(m_letterButtons[4]),
+                          static_cast<QWidget *>(m_correctAnswersButton),
                           static_cast<QWidget *>(m_exitButton)}) {
         setTabOrder(previous, next);
         previous = next;
     }
     // Remembered as the window's focus, given when it first becomes active.
     m_letterButtons[0]->setFocus();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The letter buttons go when the test ends. Qt would pass the focus on
+    // from each to the next stop and at last to the exit button, where the
+    // next Enter of a student still answering would end the program and lose
+    // the result, and a screen reader would read out every stop on the way.
+    // So the focus goes with them, and to "Правильные ответы" once it shows.
+    if (event->type() == QEvent::Hide) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget != m_correctAnswersButton && widget->hasFocus())
+            widget->clearFocus();
+    } else if (watched == m_correctAnswersButton && event->type() == QEvent::Show) {
+        m_correctAnswersButton->setFocus(Qt::OtherFocusReason);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::showEvent(QShowEvent *event)

@@ -20,6 +20,10 @@ class StaticText;
 /// until the test ends). It knows nothing of the test: the letter buttons
 /// report the slot chosen, and the window's controls are found by their
 /// design names (objectName) by whoever fills them.
+///
+/// Keyboard: Tab and Shift+Tab go round the letter buttons and the exit
+/// button during the test; once "Правильные ответы" shows, it takes the
+/// focus, and Tab goes between it and the exit button.
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -33,8 +37,11 @@ public:
 signals:
     void answerChosen(Slot slot);
     void correctAnswersRequested();
+    /// The red exit button was clicked.
+    void exitRequested();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -52,6 +59,7 @@ private:
     std::array<LetterButton *, 5> m_letterButtons{};
     Panel *m_answerPanel = nullptr;
     Panel *m_resultPanel = nullptr;
+    FlatButton *m_correctAnswersButton = nullptr;
     ShapedButton *m_exitButton = nullptr;
     Panel *m_indicatorStrip = nullptr;
     QTimer m_indicatorTimer;

@@ -20,6 +20,12 @@ Program::Program(RotationDraw draw)
                      [this] { m_run->onIndicatorTimeout(); });
     QObject::connect(window, &MainWindow::correctAnswersRequested, window,
                      [this] { showCorrectAnswers(); });
+    QObject::connect(window, &MainWindow::exitRequested, window, [this] {
+        if (m_preview)
+            m_mainWindow->close();
+        else
+            QCoreApplication::exit(0);
+    });
 }
 
 Program::~Program() = default;
@@ -31,6 +37,13 @@ std::optional<LoadError> Program::start(const QString &questionFile)
     if (error)
         m_mainWindow.reset();
     return error;
+}
+
+void Program::startPreview(const QuestionList &questions, int count, TextEncoding encoding)
+{
+    m_preview = true;
+    m_mainWindow->show();
+    m_run->start(questions, count, encoding);
 }
 
 CorrectAnswersWindow *Program::correctAnswersWindow() const

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "loaderror.h"
+#include "question.h"
 #include "rotation.h"
+#include "textencoding.h"
 
 #include <QPointer>
 #include <QString>
@@ -30,6 +32,13 @@ public:
     /// is destroyed before it is ever painted and the reason is returned.
     std::optional<LoadError> start(const QString &questionFile);
 
+    /// Shows the main window and starts the test on questions already in
+    /// memory: entries 0 to \a count - 1 of \a questions, \a count from 1 to
+    /// MaxQuestions, their texts in \a encoding. No file is read. The exit
+    /// button then closes only the main window, so that the program showing
+    /// the test, the question editor, goes on.
+    void startPreview(const QuestionList &questions, int count, TextEncoding encoding);
+
     /// Null after a failed start.
     MainWindow *mainWindow() const { return m_mainWindow.get(); }
     /// Null until the user first opens it.
@@ -46,6 +55,7 @@ private:
     std::unique_ptr<WindowView> m_view;
     std::unique_ptr<TestRun> m_run;
     QPointer<CorrectAnswersWindow> m_correctAnswersWindow; // a child of the main window
+    bool m_preview = false;
 };
 
 /// A modal message box titled with the application name.

@@ -1,17 +1,21 @@
+#include "cp1251.h"
 #include "fixturefile.h"
+#include "otherprogram.h"
 #include "questionfile.h"
 #include "questionreader.h"
 #include "textcodec.h"
 
-#include <QTemporaryDir>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
-#include <cerrno>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <fcntl.h>
-#include <unistd.h>
+#ifdef Q_OS_WIN
+#  include <qt_windows.h>
+#else
+#  include <sys/stat.h>
+#  include <unistd.h>
+#endif
 
 using Texts = QList<QByteArray>; // question, then answers 1 to 5
 
@@ -19,7 +23,7 @@ namespace {
 
 QByteArray cp1251(const char *utf8)
 {
-    return QStringEncoder("windows-1251").encode(QString::fromUtf8(utf8));
+    return toCp1251(QString::fromUtf8(utf8));
 }
 
 /// One eight-line block; `eol` ends every line, the separator included.
@@ -32,6 +36,11 @@ QByteArray block(const Texts &t, const QByteArray &note = "note", const QByteArr
 Texts texts(const QByteArray &tag)
 {
     return {tag + "?", tag + "1", tag + "2", tag + "3", tag + "4", tag + "5"};
+}
+
+QByteArray utf8(const char *text)
+{
+    return QByteArray(text);
 }
 
 Texts textsOf(const Question &question)
@@ -50,24 +59,56 @@ class TestQuestionReader : public QObject
 
 private slots:
     void init() { QVERIFY(m_dir.isValid()); }
+    void cleanup();
 
+    void pathIsFixed();
     void readsFile_data();
     void readsFile();
+    void readsLineEnds_data();
+    void readsLineEnds();
+    void recognisesEncoding_data();
+    void recognisesEncoding();
+    void reportsFileFacts_data();
+    void reportsFileFacts();
     void rejectsFile_data();
     void rejectsFile();
     void rejectsSpecialFiles_data();
     void rejectsSpecialFiles();
     void refusesFileLockedForWriting();
     void keepsFileLockedUntilClose();
+    void namesSystemErrors();
     void longTextsOutliveClose();
     void parsesWholeNumbers_data();
     void parsesWholeNumbers();
 
 private:
     QString write(const QByteArray &contents) { return writeQuestionFile(m_dir, contents); }
+    /// Puts what \a kind names at a path and returns the path.
+    QString makeSpecial(const QString &kind);
 
     QTemporaryDir m_dir;
+#ifdef Q_OS_WIN
+    HANDLE m_pipe = INVALID_HANDLE_VALUE; ///< the server end of a named pipe
+#endif
 };
+
+void TestQuestionReader::cleanup()
+{
+#ifdef Q_OS_WIN
+    if (m_pipe != INVALID_HANDLE_VALUE)
+        CloseHandle(m_pipe);
+    m_pipe = INVALID_HANDLE_VALUE;
+#endif
+}
+
+void TestQuestionReader::pathIsFixed()
+{
+#ifdef Q_OS_WIN
+    QCOMPARE(questionFilePath(), QStringLiteral("C:\\Windows\\Temp\\Dtest.dat"));
+#else
+    QCOMPARE(questionFilePath(), QStringLiteral("/var/tmp/Dtest.dat"));
+#endif
+}
 
 void TestQuestionReader::readsFile_data()
 {
@@ -155,6 +196,188 @@ void TestQuestionReader::readsFile()
     QCOMPARE(held, contents);
 }
 
+void TestQuestionReader::readsLineEnds_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QList<Texts>>("expected");
+    QTest::addColumn<bool>("lfLineEnds");
+    QTest::addColumn<int>("firstBlockLine");
+
+    const Texts a = texts("a"), b = texts("b");
+    const auto twoBlocks = [&](const QByteArray &eol) {
+        return "2" + eol + block(a, "n", eol) + block(b, "n", eol);
+    };
+    QTest::newRow("CR LF") << twoBlocks("\r\n") << QList<Texts>{a, b} << false << 2;
+    QTest::newRow("CR only") << twoBlocks("\r") << QList<Texts>{a, b} << false << 2;
+    QTest::newRow("LF only") << twoBlocks("\n") << QList<Texts>{a, b} << true << 2;
+    QTest::newRow("LF only, no final line end")
+        << "2\n" + block(a, "n", "\n") + "b?\nn\nb1\nb2\nb3\nb4\nb5" << QList<Texts>{a, b}
+        << true << 2;
+    QTest::newRow("LF only, empty lines before the count")
+        << "\n\n2\n" + block(a, "n", "\n") + block(b, "n", "\n") << QList<Texts>{a, b} << true
+        << 4;
+    QTest::newRow("CR LF, empty lines before the count")
+        << "\r\n \r\n\r\n2\r\n" + block(a) + block(b) << QList<Texts>{a, b} << false << 5;
+    // One CR anywhere and the file reads as it always has: every LF is text.
+    QTest::newRow("a single CR keeps LF as text")
+        << "2\r\n" + block(a, "n", "\n") + block(b, "n", "\n")
+        << QList<Texts>{{"a?\nn\na1\na2\na3\na4\na5\n\nb?\nn\nb1\nb2\nb3\nb4\nb5\n\n",
+                         "", "", "", "", ""},
+                        Texts(6)}
+        << false << 2;
+    QTest::newRow("CR LF lines, one lone LF inside a text")
+        << "1\r\n" + block({"one\ntwo", "1", "2", "3", "4", "5"}) << QList<Texts>{
+               {"one\ntwo", "1", "2", "3", "4", "5"}}
+        << false << 2;
+    // What follows byte 26 is not the file's: a CR there does not count.
+    QTest::newRow("LF only, CR after byte 26")
+        << "2\n" + block(a, "n", "\n") + block(b, "n", "\n") + "\x1a\r\n"
+        << QList<Texts>{a, b} << true << 2;
+    QTest::newRow("LF only, byte 26 mid-line")
+        << "2\n" + block(a, "n", "\n") + "Que\x1astion\n" << QList<Texts>{a, {"Que", "", "", "", "", ""}}
+        << true << 2;
+}
+
+void TestQuestionReader::readsLineEnds()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QList<Texts>, expected);
+    QFETCH(bool, lfLineEnds);
+    QFETCH(int, firstBlockLine);
+
+    QuestionList questions;
+    uint8_t count = 0;
+    FileFacts facts;
+    const auto error = parseQuestions(QStringLiteral("Dtest.dat"), contents, questions, count,
+                                      &facts);
+    QVERIFY2(!error, error ? qPrintable(error->message) : "");
+    QCOMPARE(int(count), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(textsOf(questions[size_t(i)]), expected[i]);
+    QCOMPARE(facts.lfLineEnds, lfLineEnds);
+    QCOMPARE(facts.firstBlockLine, firstBlockLine);
+}
+
+void TestQuestionReader::recognisesEncoding_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<TextEncoding>("encoding");
+    QTest::addColumn<bool>("byteOrderMark");
+    QTest::addColumn<QByteArray>("questionBytes");
+    QTest::addColumn<QString>("questionText");
+
+    const auto file = [](const QByteArray &question, const QByteArray &eol = "\r\n") {
+        return "1" + eol + block({question, "1", "2", "3", "4", "5"}, "n", eol);
+    };
+    const QByteArray bom = utf8ByteOrderMark();
+    const QByteArray who = utf8("Кто основал ханство?");
+    const QString whoText = QStringLiteral("Кто основал ханство?");
+    const auto utf8Encoding = TextEncoding::Utf8;
+    const auto cp1251Encoding = TextEncoding::Windows1251;
+
+    QTest::newRow("UTF-8 with the mark, as Notepad saves it")
+        << bom + file(who) << utf8Encoding << true << who << whoText;
+    QTest::newRow("UTF-8 without the mark") << file(who) << utf8Encoding << false << who
+                                            << whoText;
+    QTest::newRow("UTF-8 without the mark, LF only, as Linux editors save it")
+        << file(who, "\n") << utf8Encoding << false << who << whoText;
+    QTest::newRow("Kazakh letters in UTF-8")
+        << bom + file(utf8("Әбілқайыр, Ғұмар, Үкібай, Һ, Ң, Ө")) << utf8Encoding << true
+        << utf8("Әбілқайыр, Ғұмар, Үкібай, Һ, Ң, Ө")
+        << QStringLiteral("Әбілқайыр, Ғұмар, Үкібай, Һ, Ң, Ө");
+    // The mark alone decides, whatever follows it.
+    QTest::newRow("the mark before plain ASCII") << bom + file("Who?") << utf8Encoding << true
+                                                 << QByteArray("Who?") << QStringLiteral("Who?");
+    QTest::newRow("Windows-1251 Russian") << file(cp1251("Кто основал ханство?"))
+                                          << cp1251Encoding << false
+                                          << cp1251("Кто основал ханство?") << whoText;
+    // Л and ё make a well-formed two-byte UTF-8 character; the д after them does not.
+    QTest::newRow("Windows-1251 that starts like UTF-8") << file(cp1251("Лёд")) << cp1251Encoding
+                                                         << false << cp1251("Лёд")
+                                                         << QStringLiteral("Лёд");
+    QTest::newRow("plain ASCII") << file("Who?") << cp1251Encoding << false << QByteArray("Who?")
+                                 << QStringLiteral("Who?");
+    QTest::newRow("UTF-8 only after byte 26 does not count")
+        << file("Who?") + "\x1a" + who << cp1251Encoding << false << QByteArray("Who?")
+        << QStringLiteral("Who?");
+    // Before byte 26 the bytes end half-way through a character.
+    QTest::newRow("UTF-8 cut by byte 26") << file(utf8("Кто")) + "\xd0\x1a\xb0" << cp1251Encoding
+                                          << false << utf8("Кто")
+                                          << QStringLiteral("РљС‚Рѕ");
+    QTest::newRow("overlong form is not UTF-8") << file("\xc0\x80") << cp1251Encoding << false
+                                                << QByteArray("\xc0\x80")
+                                                << QStringLiteral("АЂ");
+    QTest::newRow("surrogate is not UTF-8") << file("\xed\xa0\x80") << cp1251Encoding << false
+                                            << QByteArray("\xed\xa0\x80")
+                                            << QStringLiteral("н\u00a0Ђ");
+}
+
+void TestQuestionReader::recognisesEncoding()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(TextEncoding, encoding);
+    QFETCH(bool, byteOrderMark);
+    QFETCH(QByteArray, questionBytes);
+    QFETCH(QString, questionText);
+
+    QuestionList questions;
+    uint8_t count = 0;
+    FileFacts facts;
+    const auto error = parseQuestions(QStringLiteral("Dtest.dat"), contents, questions, count,
+                                      &facts);
+    QVERIFY2(!error, error ? qPrintable(error->message) : "");
+    QCOMPARE(facts.encoding, encoding);
+    QCOMPARE(facts.byteOrderMark, byteOrderMark);
+    // The texts stay the file's bytes, the mark skipped; decoding waits for the screen.
+    QCOMPARE(questions[0].text, questionBytes);
+    QCOMPARE(decodeText(questions[0].text, facts.encoding), questionText);
+    QCOMPARE(questions[0].answers[0], QByteArray("1"));
+}
+
+void TestQuestionReader::reportsFileFacts_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QList<int>>("filledSeparators");
+    QTest::addColumn<bool>("textAfterLastBlock");
+    QTest::addColumn<QByteArray>("firstNote");
+
+    const Texts a = texts("a"), b = texts("b");
+    QTest::newRow("well formed") << "2\r\n" + block(a) + block(b) << QList<int>() << false
+                                 << QByteArray("note");
+    // Without its empty line 2 the first block takes the next question as its separator.
+    QTest::newRow("line 2 left out")
+        << "2\r\na?\r\na1\r\na2\r\na3\r\na4\r\na5\r\n\r\n" + block(b) << QList<int>{0}
+        << false << QByteArray("a1");
+    QTest::newRow("more blocks than the count") << "1\r\n" + block(a) + block(b) << QList<int>()
+                                                << true << QByteArray("note");
+    QTest::newRow("blank lines after the last block")
+        << "1\r\n" + block(a) + "\r\n \t\r\n" << QList<int>() << false << QByteArray("note");
+    QTest::newRow("separator of blanks only")
+        << "2\r\na?\r\nn\r\na1\r\na2\r\na3\r\na4\r\na5\r\n  \r\n" + block(b)
+        << QList<int>() << false << QByteArray("n");
+    QTest::newRow("text after byte 26 is not the file's")
+        << "1\r\n" + block(a) + "\x1a" + block(b) << QList<int>() << false << QByteArray("note");
+}
+
+void TestQuestionReader::reportsFileFacts()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QList<int>, filledSeparators);
+    QFETCH(bool, textAfterLastBlock);
+    QFETCH(QByteArray, firstNote);
+
+    QuestionList questions;
+    uint8_t count = 0;
+    FileFacts facts;
+    const auto error = parseQuestions(QStringLiteral("Dtest.dat"), contents, questions, count,
+                                      &facts);
+    QVERIFY2(!error, error ? qPrintable(error->message) : "");
+    QCOMPARE(facts.filledSeparators, filledSeparators);
+    QCOMPARE(facts.textAfterLastBlock, textAfterLastBlock);
+    // Line 2 is kept for the editor, though no test shows it.
+    QCOMPARE(questions[0].note, firstNote);
+}
+
 void TestQuestionReader::rejectsFile_data()
 {
     QTest::addColumn<QByteArray>("contents");
@@ -180,6 +403,9 @@ void TestQuestionReader::rejectsFile_data()
     QTest::newRow("negative") << QByteArray("-3\r\n") << range << QStringLiteral("«-3»");
     QTest::newRow("beyond 64 bits") << QByteArray("99999999999999999999999\r\n") << range
                                     << QStringLiteral("«99999999999999999999999»");
+    // Shown in the file's own encoding, the mark left out.
+    QTest::newRow("UTF-8 words where the count belongs")
+        << utf8ByteOrderMark() + utf8("пять\r\n") << noCount << QStringLiteral("«пять»");
 }
 
 void TestQuestionReader::rejectsFile()
@@ -212,20 +438,77 @@ void TestQuestionReader::rejectsSpecialFiles_data()
 
     QTest::newRow("missing") << QStringLiteral("missing") << LoadError::Kind::Missing
                              << QStringLiteral("Не найден");
-    QTest::newRow("dangling link") << QStringLiteral("dangling") << LoadError::Kind::Missing
-                                   << QStringLiteral("Не найден");
     QTest::newRow("directory") << QStringLiteral("dir") << LoadError::Kind::NotRegular
                                << QStringLiteral("папка");
+    QTest::newRow("device") << QStringLiteral("device") << LoadError::Kind::NotRegular
+                            << QStringLiteral("устройство");
+#ifdef Q_OS_WIN
+    QTest::newRow("device by its DOS name") << QStringLiteral("NUL")
+                                            << LoadError::Kind::NotRegular
+                                            << QStringLiteral("устройство");
+    QTest::newRow("named pipe") << QStringLiteral("pipe") << LoadError::Kind::NotRegular
+                                << QStringLiteral("именованный канал");
+#else
+    QTest::newRow("dangling link") << QStringLiteral("dangling") << LoadError::Kind::Missing
+                                   << QStringLiteral("Не найден");
     QTest::newRow("link to a directory") << QStringLiteral("dirlink")
                                          << LoadError::Kind::NotRegular << QStringLiteral("папка");
     // A FIFO with no writer would block a plain open for ever.
     QTest::newRow("fifo") << QStringLiteral("fifo") << LoadError::Kind::NotRegular
                           << QStringLiteral("именованный канал");
-    QTest::newRow("device") << QStringLiteral("device") << LoadError::Kind::NotRegular
-                            << QStringLiteral("устройство");
     QTest::newRow("unreadable") << QStringLiteral("unreadable") << LoadError::Kind::CannotOpen
                                 << QStringLiteral("нет прав");
+#endif
 }
+
+#ifdef Q_OS_WIN
+
+QString TestQuestionReader::makeSpecial(const QString &kind)
+{
+    if (kind == QLatin1String("device"))
+        return QStringLiteral("\\\\.\\NUL");
+    if (kind == QLatin1String("NUL"))
+        return QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("NUL")));
+    if (kind == QLatin1String("pipe")) {
+        const QString path = QStringLiteral("\\\\.\\pipe\\kazhistory-test-%1")
+                                 .arg(GetCurrentProcessId());
+        m_pipe = CreateNamedPipeW(reinterpret_cast<const wchar_t *>(path.utf16()),
+                                  PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 1, 0, 0, 0, nullptr);
+        if (m_pipe == INVALID_HANDLE_VALUE)
+            qFatal("cannot make a named pipe");
+        return path;
+    }
+    const QString path = QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("special-") + kind));
+    if (kind == QLatin1String("dir") && !QDir().mkdir(path))
+        qFatal("cannot make a directory");
+    return path;
+}
+
+#else
+
+QString TestQuestionReader::makeSpecial(const QString &kind)
+{
+    const QString path = m_dir.filePath(QStringLiteral("special-") + kind);
+    const QByteArray native = QFile::encodeName(path);
+    int made = 0;
+    if (kind == QLatin1String("dangling"))
+        made = symlink("/nonexistent/Dtest.dat", native);
+    else if (kind == QLatin1String("dir"))
+        made = mkdir(native, 0700);
+    else if (kind == QLatin1String("dirlink"))
+        made = symlink(QFile::encodeName(m_dir.path()), native);
+    else if (kind == QLatin1String("fifo"))
+        made = mkfifo(native, 0600);
+    else if (kind == QLatin1String("device"))
+        made = symlink("/dev/zero", native);
+    else if (kind == QLatin1String("unreadable") && QFile::rename(write("1\r\n"), path))
+        made = chmod(native, 0);
+    if (made != 0)
+        qFatal("cannot make the special file");
+    return path;
+}
+
+#endif
 
 void TestQuestionReader::rejectsSpecialFiles()
 {
@@ -233,24 +516,11 @@ void TestQuestionReader::rejectsSpecialFiles()
     QFETCH(LoadError::Kind, error);
     QFETCH(QString, fragment);
 
-    const QString path = m_dir.filePath(QStringLiteral("special-") + kind);
-    const QByteArray native = QFile::encodeName(path);
-    if (kind == QLatin1String("dangling"))
-        QVERIFY(symlink("/nonexistent/Dtest.dat", native) == 0);
-    else if (kind == QLatin1String("dir"))
-        QVERIFY(mkdir(native, 0700) == 0);
-    else if (kind == QLatin1String("dirlink"))
-        QVERIFY(symlink(QFile::encodeName(m_dir.path()), native) == 0);
-    else if (kind == QLatin1String("fifo"))
-        QVERIFY(mkfifo(native, 0600) == 0);
-    else if (kind == QLatin1String("device"))
-        QVERIFY(symlink("/dev/zero", native) == 0);
-    else if (kind == QLatin1String("unreadable")) {
-        if (geteuid() == 0)
-            QSKIP("root reads any file");
-        QVERIFY(QFile::rename(write("1\r\n"), path));
-        QVERIFY(chmod(native, 0) == 0);
-    }
+#ifndef Q_OS_WIN
+    if (kind == QLatin1String("unreadable") && geteuid() == 0)
+        QSKIP("root reads any file");
+#endif
+    const QString path = makeSpecial(kind);
 
     QuestionFile file;
     QuestionList questions;
@@ -266,15 +536,15 @@ void TestQuestionReader::rejectsSpecialFiles()
 void TestQuestionReader::refusesFileLockedForWriting()
 {
     const QString path = write("1\r\n" + block(texts("a")));
-    const int writer = ::open(QFile::encodeName(path), O_RDWR);
-    QVERIFY(writer >= 0);
-    QVERIFY(flock(writer, LOCK_EX) == 0);
-
-    QuestionFile file;
-    QuestionList questions;
-    uint8_t questionCount = 0;
-    const auto error = readQuestionFile(path, file, questions, questionCount);
-    ::close(writer);
+    std::optional<LoadError> error;
+    {
+        const OtherProgram::Writer writer(path);
+        QVERIFY(writer.holds());
+        QuestionFile file;
+        QuestionList questions;
+        uint8_t questionCount = 0;
+        error = readQuestionFile(path, file, questions, questionCount);
+    }
     QVERIFY(error);
     QCOMPARE(error->kind, LoadError::Kind::CannotOpen);
     QVERIFY2(error->message.contains(QStringLiteral("другая программа")),
@@ -289,15 +559,23 @@ void TestQuestionReader::keepsFileLockedUntilClose()
     uint8_t questionCount = 0;
     QVERIFY(!readQuestionFile(path, file, questions, questionCount));
 
-    // Another program that wants to write the file is kept out until the result screen.
-    const int writer = ::open(QFile::encodeName(path), O_RDWR);
-    QVERIFY(writer >= 0);
-    const bool lockedWhileOpen = flock(writer, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    // Another program may read the file meanwhile, but writing waits for the close.
+    QCOMPARE(OtherProgram::openForReading(path), 0);
+    QCOMPARE(OtherProgram::openForWriting(path), OtherProgram::Refused);
     file.close();
-    const bool freeAfterClose = flock(writer, LOCK_EX | LOCK_NB) == 0;
-    ::close(writer);
-    QVERIFY(lockedWhileOpen);
-    QVERIFY(freeAfterClose);
+    QCOMPARE(OtherProgram::openForWriting(path), 0);
+}
+
+void TestQuestionReader::namesSystemErrors()
+{
+    // Error 5 is "access denied" on Windows and "I/O error" elsewhere; the
+    // system's own words for it stand in brackets, without a second full stop.
+    const LoadError error = LoadError::cannotOpen(QStringLiteral("Dtest.dat"),
+                                                  LoadError::OpenFailure::System, 5);
+    QCOMPARE(error.kind, LoadError::Kind::CannotOpen);
+    static const QRegularExpression described(
+        QStringLiteral("Причина: системная ошибка 5 \\([^)]*[^.)]\\)\\.\n"));
+    QVERIFY2(error.message.contains(described), qPrintable(error.message));
 }
 
 void TestQuestionReader::longTextsOutliveClose()

@@ -1,14 +1,12 @@
+#include "cp1251.h"
 #include "fixturefile.h"
+#include "otherprogram.h"
 #include "recordingview.h"
 #include "testrun.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <sys/file.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -53,6 +51,9 @@ private slots:
     void loadErrorChangesNothing();
     void fileLockedUntilResults();
     void drawFollowsTheClock();
+    void showsTextsInTheFileEncoding_data();
+    void showsTextsInTheFileEncoding();
+    void startsOnQuestionsInMemory();
 
 private:
     QString write(const QByteArray &contents) { return writeQuestionFile(m_dir, contents); }
@@ -218,14 +219,10 @@ void TestTestRun::fileLockedUntilResults()
     TestRun run(view, scripted({}));
     QVERIFY(!run.start(path));
 
-    const int other = ::open(QFile::encodeName(path), O_RDWR);
-    QVERIFY(other >= 0);
-    QCOMPARE(flock(other, LOCK_EX | LOCK_NB), -1); // a writer is kept out
-    QVERIFY(flock(other, LOCK_SH | LOCK_NB) == 0); // a reader is not
-    flock(other, LOCK_UN);
+    QCOMPARE(OtherProgram::openForWriting(path), OtherProgram::Refused);
+    QCOMPARE(OtherProgram::openForReading(path), 0);
     run.answer(Slot::A);
-    QVERIFY(flock(other, LOCK_EX | LOCK_NB) == 0); // closed by the results
-    ::close(other);
+    QCOMPARE(OtherProgram::openForWriting(path), 0); // closed by the results
 }
 
 void TestTestRun::drawFollowsTheClock()
@@ -247,6 +244,62 @@ void TestTestRun::drawFollowsTheClock()
     for (int r = 0; r < 5; ++r)
         QVERIFY2(seen[r] > samples / 5 * 8 / 10 && seen[r] < samples / 5 * 12 / 10,
                  qPrintable(QStringLiteral("r=%1 drawn %2 times").arg(r).arg(seen[r])));
+}
+
+void TestTestRun::showsTextsInTheFileEncoding_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+
+    const QString question = QStringLiteral("Кто основал Казахское ханство?");
+    const QString answer = QStringLiteral("Керей и Жанибек");
+    const auto block = [](const QByteArray &q, const QByteArray &a, const QByteArray &eol) {
+        return "1" + eol + q + eol + "n" + eol + a + eol + "2" + eol + "3" + eol + "4" + eol
+            + "5" + eol + eol;
+    };
+    QTest::newRow("Windows-1251, CR LF")
+        << block(toCp1251(question), toCp1251(answer), "\r\n");
+    QTest::newRow("UTF-8 with the mark, CR LF")
+        << "\xEF\xBB\xBF" + block(question.toUtf8(), answer.toUtf8(), "\r\n");
+    QTest::newRow("UTF-8, LF only") << block(question.toUtf8(), answer.toUtf8(), "\n");
+}
+
+void TestTestRun::showsTextsInTheFileEncoding()
+{
+    QFETCH(QByteArray, contents);
+
+    RecordingView view;
+    TestRun run(view, scripted({0}));
+    QVERIFY(!run.start(write(contents)));
+    const QStringList shown = view.take();
+    QVERIFY(shown.contains(QStringLiteral("text Qwestion=Кто основал Казахское ханство?")));
+    QVERIFY(shown.contains(QStringLiteral("text Otvet1=Керей и Жанибек")));
+    run.answer(Slot::A);
+    QCOMPARE(view.review, (QStringList{QStringLiteral("Вопрос: Кто основал Казахское ханство?"),
+                                       QStringLiteral("Правильный ответ: Керей и Жанибек"),
+                                       QString()}));
+}
+
+void TestTestRun::startsOnQuestionsInMemory()
+{
+    QuestionList questions;
+    for (int q = 0; q < 2; ++q) {
+        questions[size_t(q)].text = QStringLiteral("Қ%1").arg(q + 1).toUtf8();
+        for (int a = 0; a < AnswerCount; ++a)
+            questions[size_t(q)].answers[size_t(a)] = QByteArray::number(a + 1);
+    }
+
+    RecordingView view;
+    TestRun run(view, scripted({0, 0}));
+    run.start(questions, 2, TextEncoding::Utf8);
+    QVERIFY(!run.fileOpen());
+    const QStringList shown = view.take();
+    QVERIFY(shown.contains(QStringLiteral("text Qwestion=Қ1")));
+    QVERIFY(shown.contains(QStringLiteral("text Vopros=Вопрос 1 из 2")));
+    run.answer(Slot::A);
+    run.answer(Slot::B);
+    QVERIFY(run.state().finished);
+    QCOMPARE(int(run.state().rightCount), 1);
+    QCOMPARE(int(run.state().wrongCount), 1);
 }
 
 QTEST_GUILESS_MAIN(TestTestRun)

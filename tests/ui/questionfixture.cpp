@@ -1,7 +1,5 @@
 #include "questionfixture.h"
 
-#include <QStringEncoder>
-
 QList<FixtureQuestion> numberedQuestions(int count)
 {
     QList<FixtureQuestion> questions;
@@ -13,16 +11,6 @@ QList<FixtureQuestion> numberedQuestions(int count)
         questions << question;
     }
     return questions;
-}
-
-QByteArray toCp1251(const QString &text)
-{
-    QStringEncoder cp1251("windows-1251");
-    const QByteArray bytes = cp1251.encode(text);
-    // A text the encoder could not take would make every comparison lie.
-    if (!cp1251.isValid() || cp1251.hasError())
-        qFatal("toCp1251: text not representable in Windows-1251");
-    return bytes;
 }
 
 QByteArray questionFileBytes(const QList<FixtureQuestion> &questions)

@@ -2,6 +2,7 @@
 
 // Question files written by the window tests, each into a folder of its own.
 
+#include "cp1251.h" // toCp1251()
 #include "rotation.h"
 
 #include <QByteArray>
@@ -27,9 +28,6 @@ QList<FixtureQuestion> numberedQuestions(int count);
 /// Windows-1251, every line ended by CR LF. Texts must be representable in
 /// Windows-1251.
 QByteArray questionFileBytes(const QList<FixtureQuestion> &questions);
-
-/// `text` in Windows-1251, the question file's encoding.
-QByteArray toCp1251(const QString &text);
 
 /// A draw that always puts answer 1 into `slot` ('A' to 'E'): slot A shows
 /// answer r + 1 and the other slots follow in cyclic order.

@@ -22,6 +22,8 @@ private slots:
     void focusStartsOnA();
     void tabOrder_data();
     void tabOrder();
+    void focusAtEnd_data();
+    void focusAtEnd();
     void keysAnswerWithFocusedButton_data();
     void keysAnswerWithFocusedButton();
     void mouseClickLeavesFocus();
@@ -176,6 +178,63 @@ void TestAnswering::tabOrder()
     QCOMPARE(visited, stops);
     // Moving the focus answers nothing.
     QCOMPARE(program.caption("Vopros"), progress(1, 2));
+}
+
+void TestAnswering::focusAtEnd_data()
+{
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::addColumn<QColor>("pravotFill");
+
+    // The keyboard user sees where the focus is, the mouse user sees the
+    // button as it always looked.
+    QTest::newRow("answered with Tab and Space") << true << QColor(239, 233, 224);
+    QTest::newRow("answered by mouse") << false << QColor(144, 200, 255);
+}
+
+void TestAnswering::focusAtEnd()
+{
+    QFETCH(bool, byKeyboard);
+    QFETCH(QColor, pravotFill);
+
+    ProgramUnderTest program;
+    QVERIFY2(program.start(numberedQuestions(2)), qPrintable(program.error()));
+    QVERIFY(QTest::qWaitForWindowActive(program.mainWindow()));
+    if (byKeyboard) {
+        typeKey(program.mainWindow(), Qt::Key_Tab);
+        typeKey(program.mainWindow(), Qt::Key_Space);
+    } else {
+        program.answer(QStringLiteral("A"));
+    }
+    QSignalSpy focusChanges(qApp, &QApplication::focusChanged);
+    if (byKeyboard)
+        typeKey(program.mainWindow(), Qt::Key_Space);
+    else
+        program.answer(QStringLiteral("B"));
+    QCOMPARE(program.caption("Vopros"), QStringLiteral("Тест закончен"));
+
+    // Straight there: no stop on the way, the exit button least of all,
+    // which a screen reader would read out.
+    QWidget *pravot = program.control("Pravot");
+    QCOMPARE(QApplication::focusWidget(), pravot);
+    QList<QWidget *> focused;
+    for (const QList<QVariant> &change : focusChanges)
+        focused << change.at(1).value<QWidget *>();
+    QCOMPARE(focused, (QList<QWidget *>{nullptr, pravot}));
+    const QImage look = pravot->grab().toImage();
+    QCOMPARE(look.pixelColor(3, 3), pravotFill);
+
+    // The two stops left, both ways round.
+    QStringList visited;
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier),
+                                                  Qt::KeyboardModifiers(Qt::NoModifier),
+                                                  Qt::KeyboardModifiers(Qt::ShiftModifier),
+                                                  Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        typeKey(program.mainWindow(), Qt::Key_Tab, modifiers);
+        const QWidget *focus = QApplication::focusWidget();
+        visited << (focus ? focus->objectName() : QStringLiteral("<none>"));
+    }
+    QCOMPARE(visited, (QStringList{"Exit2", "Pravot", "Exit2", "Pravot"}));
+    QCOMPARE(program.caption("Vopros"), QStringLiteral("Тест закончен"));
 }
 
 void TestAnswering::keysAnswerWithFocusedButton_data()

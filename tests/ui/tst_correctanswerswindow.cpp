@@ -4,8 +4,10 @@
 #include "programundertest.h"
 #include "mainwindow.h"
 #include "correctanswerswindow.h"
+#include "translation.h"
 
 #include <QClipboard>
+#include <QMenu>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
@@ -19,14 +21,18 @@ class TestCorrectAnswersWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void windowFrame();
     void controlBoxes_data();
     void controlBoxes();
     void listsEveryQuestionAsked();
     void opensModally();
+    void opensByKeyAfterLastAnswer_data();
+    void opensByKeyAfterLastAnswer();
     void closes_data();
     void closes();
     void escAndTypingChangeNothing();
+    void memoMenuInRussian();
     void reopensWhereLeft();
 };
 
@@ -52,12 +58,13 @@ const QStringList reviewOfFinishedTest{
     "Вопрос: Событие 3: когда?", "Правильный ответ: Ответ 3.1", "",
 };
 
-/// Opens the correct-answers window with a click on Pravot and runs
-/// `whileOpen` inside its modal loop. What `whileOpen` leaves open is
-/// closed afterwards, so a failed check cannot leave the test waiting.
-/// Returns whether the window came up as the modal window.
+/// Opens the correct-answers window with `open`, by default a click on
+/// Pravot, and runs `whileOpen` inside its modal loop. What `whileOpen`
+/// leaves open is closed afterwards, so a failed check cannot leave the test
+/// waiting. Returns whether the window came up as the modal window.
 bool openCorrectAnswers(ProgramUnderTest &program,
-                        const std::function<void(CorrectAnswersWindow &)> &whileOpen)
+                        const std::function<void(CorrectAnswersWindow &)> &whileOpen,
+                        std::function<void()> open = {})
 {
     bool opened = false;
     QTimer poll;
@@ -73,7 +80,10 @@ bool openCorrectAnswers(ProgramUnderTest &program,
             window->reject();
     });
     poll.start();
-    clickThroughWindow(program.control("Pravot"));
+    if (open)
+        open();
+    else
+        clickThroughWindow(program.control("Pravot"));
     poll.stop();
     return opened;
 }
@@ -89,6 +99,12 @@ void closeWindow(CorrectAnswersWindow &window, CloseBy by)
 } // namespace
 
 Q_DECLARE_METATYPE(CloseBy)
+
+void TestCorrectAnswersWindow::initTestCase()
+{
+    // As the program's entry does.
+    QVERIFY(installRussianTranslation(*QCoreApplication::instance()));
+}
 
 void TestCorrectAnswersWindow::windowFrame()
 {
@@ -184,6 +200,42 @@ void TestCorrectAnswersWindow::opensModally()
     QVERIFY(program.mainWindow()->isVisible());
 }
 
+void TestCorrectAnswersWindow::opensByKeyAfterLastAnswer_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("keypad Enter") << Qt::Key_Enter;
+    QTest::newRow("Space") << Qt::Key_Space;
+}
+
+void TestCorrectAnswersWindow::opensByKeyAfterLastAnswer()
+{
+    QFETCH(Qt::Key, key);
+
+    // A student answers every question with the key and presses it once
+    // more: that press must not reach the exit button, which would end the
+    // program and take the result screen with it.
+    ProgramUnderTest program;
+    QVERIFY2(program.start(numberedQuestions(2)), qPrintable(program.error()));
+    QVERIFY(QTest::qWaitForWindowActive(program.mainWindow()));
+    QSignalSpy exitClicks(program.control<ShapedButton>("Exit2"), &ShapedButton::clicked);
+    typeKey(program.mainWindow(), key);
+    typeKey(program.mainWindow(), key);
+    QVERIFY(program.control("Pravot")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), program.control("Pravot"));
+
+    QStringList lines;
+    const bool opened = openCorrectAnswers(
+        program, [&](CorrectAnswersWindow &window) { lines = window.memo()->lines(); },
+        [&] { typeKey(program.mainWindow(), key); });
+
+    QVERIFY(opened);
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(exitClicks.count(), 0);
+    QVERIFY(program.mainWindow()->isVisible());
+}
+
 void TestCorrectAnswersWindow::closes_data()
 {
     QTest::addColumn<CloseBy>("by");
@@ -249,6 +301,19 @@ void TestCorrectAnswersWindow::escAndTypingChangeNothing()
     QVERIFY(openAfterEsc);
     QCOMPARE(text, reviewOfFinishedTest.join(u'\n'));
     QCOMPARE(program.correctAnswers()->memo()->lines(), reviewOfFinishedTest);
+}
+
+void TestCorrectAnswersWindow::memoMenuInRussian()
+{
+    const CorrectAnswersWindow window(reviewOfFinishedTest);
+    // The menu a right click on the memo shows.
+    const std::unique_ptr<QMenu> menu(window.memo()->createStandardContextMenu());
+    QStringList items;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator() && action->isVisible())
+            items << action->text().section(u'\t', 0, 0); // without the shortcut
+    }
+    QCOMPARE(items, (QStringList{"&Копировать", "Выделить всё"}));
 }
 
 void TestCorrectAnswersWindow::reopensWhereLeft()

@@ -2,6 +2,7 @@
 #include "program.h"
 #include "programundertest.h"
 #include "mainwindow.h"
+#include "translation.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -37,6 +38,8 @@ bool anyMainWindowLeft()
 void TestProgram::initTestCase()
 {
     QCoreApplication::setApplicationName(QStringLiteral("История Казахстана"));
+    // As the program's entry does.
+    QVERIFY(installRussianTranslation(*QCoreApplication::instance()));
 }
 
 void TestProgram::refusedFile_data()
@@ -76,6 +79,7 @@ void TestProgram::refusedFileMessageBox()
     bool shown = false;
     QString title;
     QString text;
+    QString buttonText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QTimer poll;
     poll.setInterval(10);
@@ -88,6 +92,7 @@ void TestProgram::refusedFileMessageBox()
         title = box->windowTitle();
         text = box->text();
         icon = box->icon();
+        buttonText = box->button(QMessageBox::Ok)->text();
         box->button(QMessageBox::Ok)->click();
     });
     poll.start();
@@ -101,6 +106,7 @@ void TestProgram::refusedFileMessageBox()
     QCOMPARE(title, QStringLiteral("История Казахстана"));
     QCOMPARE(text, LoadError::missing(path).message);
     QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttonText, QStringLiteral("ОК"));
     QCOMPARE(program.mainWindow(), nullptr);
     QVERIFY(!anyMainWindowLeft());
 }

@@ -59,7 +59,7 @@ QRect captionInk(const QImage &image)
 }
 }
 
-enum class Look { AtRest, PointerOver, PointerGone, HeldDown, Focused };
+enum class Look { AtRest, PointerOver, PointerGone, HeldDown, FocusedByTab, FocusedByProgram };
 Q_DECLARE_METATYPE(Look)
 
 class TestFlatButton : public QObject
@@ -70,6 +70,8 @@ private slots:
     void looks_data();
     void looks();
     void clickDoesNotTakeFocus();
+    void keysClickFocusedButton_data();
+    void keysClickFocusedButton();
     void ampersandGivesNoShortcut();
 };
 
@@ -86,7 +88,11 @@ void TestFlatButton::looks_data()
     QTest::newRow("pointer over") << Look::PointerOver << Hover << white << black << QPoint();
     QTest::newRow("pointer gone again") << Look::PointerGone << Rest << Frame << Frame << QPoint();
     QTest::newRow("held down") << Look::HeldDown << Down << black << white << QPoint(1, 1);
-    QTest::newRow("focus with focus look") << Look::Focused << Hover << white << black << QPoint();
+    QTest::newRow("focus by Tab with focus look")
+        << Look::FocusedByTab << Hover << white << black << QPoint();
+    // What a mouse user meets: the program gives the focus, no key moved it.
+    QTest::newRow("focus given without the keyboard")
+        << Look::FocusedByProgram << Rest << Frame << Frame << QPoint();
 }
 
 void TestFlatButton::looks()
@@ -115,9 +121,17 @@ void TestFlatButton::looks()
         window.pointAtButton();
         QTest::mousePress(window.handle(), Qt::LeftButton, {}, window.buttonCentre());
         break;
-    case Look::Focused:
+    case Look::FocusedByTab:
         window.button->setFocusLook(true);
-        window.button->setFocus();
+        window.button->setFocusPolicy(Qt::TabFocus);
+        window.edit->setFocus();
+        QTest::keyClick(window.handle(), Qt::Key_Tab);
+        QVERIFY(window.button->hasFocus());
+        break;
+    case Look::FocusedByProgram:
+        window.button->setFocusLook(true);
+        window.button->setFocusPolicy(Qt::TabFocus);
+        window.button->setFocus(Qt::OtherFocusReason);
         QVERIFY(window.button->hasFocus());
         break;
     }
@@ -146,6 +160,49 @@ void TestFlatButton::clickDoesNotTakeFocus()
 
     QTest::keyClick(window.handle(), Qt::Key_Tab);
     QVERIFY(!window.button->hasFocus());
+}
+
+void TestFlatButton::keysClickFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("autoRepeats");
+    QTest::addColumn<int>("clicks");
+
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::newRow("Return") << int(Qt::Key_Return) << none << 0 << 1;
+    QTest::newRow("keypad Enter")
+        << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 0 << 1;
+    QTest::newRow("Space") << int(Qt::Key_Space) << none << 0 << 1;
+    // A key held down from before must not click again and again.
+    QTest::newRow("Return held") << int(Qt::Key_Return) << none << 3 << 1;
+    QTest::newRow("Space held") << int(Qt::Key_Space) << none << 3 << 1;
+    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return)
+                                 << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << 0;
+    QTest::newRow("letter") << int(Qt::Key_A) << none << 0 << 0;
+}
+
+void TestFlatButton::keysClickFocusedButton()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, autoRepeats);
+    QFETCH(int, clicks);
+
+    Window window;
+    window.button->setFocusPolicy(Qt::TabFocus);
+    QVERIFY(window.showActive());
+    window.button->setFocus();
+    QVERIFY(window.button->hasFocus());
+    QSignalSpy clicked(window.button, &QAbstractButton::clicked);
+
+    QTest::simulateEvent(window.handle(), true, key, modifiers, QString(), false, 0);
+    for (int i = 0; i < autoRepeats; ++i)
+        QTest::simulateEvent(window.handle(), true, key, modifiers, QString(), true, 0);
+    QTest::simulateEvent(window.handle(), false, key, modifiers, QString(), false, 0);
+
+    QCOMPARE(clicked.count(), clicks);
+    QVERIFY(!window.button->isDown());
 }
 
 void TestFlatButton::ampersandGivesNoShortcut()

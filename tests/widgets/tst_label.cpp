@@ -49,6 +49,8 @@ private slots:
     void wrappedLinesStayRightAligned();
     void paintsNothingOutsideItsBox_data();
     void paintsNothingOutsideItsBox();
+    void fitsItsBox_data();
+    void fitsItsBox();
 };
 
 void TestLabel::textIsKept()
@@ -212,6 +214,33 @@ void TestLabel::paintsNothingOutsideItsBox()
     const QRect ink = boundingRectOf(outside, isDark);
     QVERIFY2(ink.isNull(), qPrintable(QStringLiteral("ink at %1,%2 outside the label")
                                           .arg(ink.x()).arg(ink.y())));
+}
+
+void TestLabel::fitsItsBox_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fits");
+
+    QTest::newRow("one short line") << QStringLiteral("Ответ") << true;
+    QTest::newRow("two lines") << QStringLiteral("Один два три четыре") << true;
+    QTest::newRow("three lines") << QStringLiteral("Один два три четыре пять шесть семь") << false;
+    QTest::newRow("a word wider than the box")
+        << QStringLiteral("Непреодолимостьнепреодолимость") << false;
+    // Each "&&" shows one "&": six of them after the word make it wider than the box.
+    QTest::newRow("doubled ampersands take room") << QStringLiteral("Вопрос&&&&&&&&&&&&") << false;
+    QTest::newRow("single ampersand takes no room") << QStringLiteral("&О&т&в&е&т") << true;
+}
+
+void TestLabel::fitsItsBox()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, fits);
+
+    // Room for two lines of about 90 pixels, not for three.
+    Label label;
+    label.setFont(testFont());
+    label.resize(90, label.fontMetrics().lineSpacing() * 2 + 2);
+    QCOMPARE(label.fits(text), fits);
 }
 
 QTEST_MAIN(TestLabel)

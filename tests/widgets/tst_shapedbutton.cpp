@@ -63,6 +63,7 @@ private slots:
     void picturesShownAsTheyAre_data();
     void picturesShownAsTheyAre();
     void newPicturesReshape();
+    void highDpiPicturesKeepPixelShapes();
     void pointerOverChangesNothing();
     void keys_data();
     void keys();
@@ -188,6 +189,33 @@ void TestShapedButton::newPicturesReshape()
     QCOMPARE(window.button->mask(), expected);
     QCOMPARE(window.button->downShape(), expected);
     QCOMPARE(window.button->sizeHint(), QSize(19, 19));
+}
+
+void TestShapedButton::highDpiPicturesKeepPixelShapes()
+{
+    // The pictures drawn at twice the size, as "name@2x.png" are read.
+    Window window;
+    const auto doubled = [](const QImage &picture) {
+        QImage result = picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio,
+                                       Qt::FastTransformation);
+        result.setDevicePixelRatio(2);
+        return result;
+    };
+    window.button->setPictures(doubled(window.normal), doubled(window.pressed));
+    QVERIFY(window.showExposed());
+
+    // Widget coordinates, as with the pictures at their own size.
+    QCOMPARE(window.button->sizeHint(), PictureSize);
+    QCOMPARE(window.button->restShape(), ShapedImage(window.normal).shape());
+    QCOMPARE(window.button->downShape(), ShapedImage(window.pressed).shape());
+    QCOMPARE(window.button->mask(), window.button->restShape());
+    QSignalSpy clicked(window.button, &QAbstractButton::clicked);
+    window.press(QPoint(0, 0)); // the cut corner
+    window.release(QPoint(0, 0));
+    QCOMPARE(clicked.count(), 0);
+    window.press(Middle);
+    window.release(Middle);
+    QCOMPARE(clicked.count(), 1);
 }
 
 void TestShapedButton::pointerOverChangesNothing()

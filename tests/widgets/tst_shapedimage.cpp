@@ -11,6 +11,8 @@ private slots:
     void tint();
     void shapeLeavesOutTopLeftColour();
     void stretchKeepsHardEdges();
+    void highDpiPicture_data();
+    void highDpiPicture();
 };
 
 void TestShapedImage::tint_data()
@@ -81,6 +83,42 @@ void TestShapedImage::stretchKeepsHardEdges()
     QCOMPARE(shaped.shape(), QRegion(3, 0, 3, 4));
     for (int x = 3; x < 6; ++x)
         QCOMPARE(shaped.image().pixel(x, 2), qRgb(0, 0, 255));
+}
+
+void TestShapedImage::highDpiPicture_data()
+{
+    QTest::addColumn<QSize>("stretchTo");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("as it is") << QSize() << QSize(3, 2);
+    QTest::newRow("stretched") << QSize(6, 4) << QSize(6, 4);
+}
+
+void TestShapedImage::highDpiPicture()
+{
+    QFETCH(QSize, stretchTo);
+    QFETCH(QSize, size);
+
+    // A 3 x 2 picture drawn at twice the size: its top-left pixel, the
+    // transparent colour, is 2 x 2 device pixels.
+    QImage picture(6, 4, QImage::Format_RGB32);
+    picture.fill(qRgb(0, 0, 255));
+    for (const QPoint &p : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+        picture.setPixel(p, qRgb(255, 255, 255));
+    picture.setDevicePixelRatio(2);
+
+    const ShapedImage shaped(picture, stretchTo);
+
+    // Sizes and the shape in pixels, like widget geometry; every device pixel kept.
+    QCOMPARE(shaped.size(), size);
+    QCOMPARE(shaped.image().size(), size * 2);
+    QCOMPARE(shaped.image().devicePixelRatio(), 2.0);
+    const int cornerSide = size.width() / 3;
+    const QRegion expected = QRegion(QRect(QPoint(), size))
+        - QRegion(0, 0, cornerSide, cornerSide);
+    QCOMPARE(shaped.shape(), expected);
+    QCOMPARE(qAlpha(shaped.image().pixel(2 * cornerSide - 1, 2 * cornerSide - 1)), 0);
+    QCOMPARE(shaped.image().pixel(2 * cornerSide, 0), qRgb(0, 0, 255));
 }
 
 QTEST_MAIN(TestShapedImage)

@@ -1,5 +1,7 @@
 #include "effectlabel.h"
 
+#include "accessibletext.h"
+
 #include <QEvent>
 #include <QPainter>
 
@@ -12,6 +14,7 @@ constexpr int RaisedDepth = 1;
 EffectLabel::EffectLabel(QWidget *parent)
     : QWidget(parent)
 {
+    AccessibleText::installFactory();
     fitToText();
 }
 
@@ -20,6 +23,7 @@ void EffectLabel::setText(const QString &text)
     m_text = text;
     fitToText();
     update();
+    AccessibleText::notifyTextChanged(this);
 }
 
 void EffectLabel::setColor(const QColor &color)

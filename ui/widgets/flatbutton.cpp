@@ -2,7 +2,7 @@
 
 #include "bevel.h"
 
-#include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -90,6 +90,20 @@ void FlatButton::focusOutEvent(QFocusEvent *event)
     QAbstractButton::focusOutEvent(event);
 }
 
+void FlatButton::keyPressEvent(QKeyEvent *event)
+{
+    // QAbstractButton clicks on Space itself, on its release; Return and
+    // Enter it leaves alone.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || event->modifiers() & ~Qt::KeypadModifier) {
+        QAbstractButton::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        click();
+    event->accept();
+}
+
 void FlatButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -98,7 +112,8 @@ void FlatButton::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), m_down);
         drawBevel(painter, rect(), BevelDark, BevelLight);
         captionRect.translate(CaptionShift, CaptionShift);
-    } else if (m_hovered || (m_focusLook && hasFocus())) {
+    } else if (m_hovered || (m_focusLook && hasFocus()
+                             && window()->testAttribute(Qt::WA_KeyboardFocusChange))) {
         painter.fillRect(rect(), m_hover);
         drawBevel(painter, rect(), BevelLight, BevelDark);
     } else {

@@ -3,15 +3,21 @@
 #include <QAbstractButton>
 #include <QColor>
 
-/// A flat push button drawn on its parent. It never takes the keyboard focus
-/// (Qt::NoFocus) and has three looks:
+/// A flat push button drawn on its parent. It has three looks:
 ///  - at rest: the rest colour inside a one-pixel frame in frameColor();
-///  - pointer over it (or, with setFocusLook(true), while it has focus): the
-///    hover colour inside a raised frame (white top-left, black bottom-right);
+///  - pointer over it (or, with setFocusLook(true), while it has a focus the
+///    window shows; see below): the hover colour inside a raised frame (white
+///    top-left, black bottom-right);
 ///  - held down: the down colour inside a sunken frame (black top-left, white
 ///    bottom-right), the caption moved 1 pixel right and down.
 /// The caption is centred on one line in palette WindowText, shown as it is
 /// ("&" included).
+///
+/// Keyboard: by default the button never takes the focus (Qt::NoFocus); a
+/// focus policy set on it makes it a keyboard stop. With the focus, Return,
+/// Enter or Space clicks it once; a held key's repeats do not. As with
+/// ShapedButton, the focus shows only once the keyboard has moved the focus
+/// in the window (Qt::WA_KeyboardFocusChange), so mouse users see no change.
 class FlatButton : public QAbstractButton
 {
     Q_OBJECT
@@ -30,8 +36,8 @@ public:
     void setFrameColor(const QColor &color);
     QColor frameColor() const { return m_frame; }
 
-    /// With \a on, having the focus (given by the program, since the button
-    /// does not take it itself) shows the hover look. Default: false.
+    /// With \a on, having the focus, where the window shows it, gives the
+    /// hover look. Default: false.
     void setFocusLook(bool on);
     bool focusLook() const { return m_focusLook; }
 
@@ -44,6 +50,7 @@ protected:
     void leaveEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QColor m_rest;

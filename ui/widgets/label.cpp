@@ -1,16 +1,47 @@
 #include "label.h"
 
+#include "accessibletext.h"
+
 #include <QPainter>
+
+namespace {
+
+// How the text is laid out, for drawing and for measuring alike (see paintEvent()).
+constexpr int LayoutFlags =
+    Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic | Qt::TextDontClip;
+
+} // namespace
 
 Label::Label(QWidget *parent)
     : QWidget(parent)
 {
+    AccessibleText::installFactory();
 }
 
 void Label::setText(const QString &text)
 {
     m_text = text;
     update();
+    AccessibleText::notifyTextChanged(this);
+}
+
+QString Label::shownText() const
+{
+    QString shown;
+    shown.reserve(m_text.size());
+    for (qsizetype i = 0; i < m_text.size(); ++i) {
+        // The character after an "&" is shown, whatever it is.
+        if (m_text[i] == u'&' && ++i == m_text.size())
+            break;
+        shown += m_text[i];
+    }
+    return shown;
+}
+
+bool Label::fits(const QString &text) const
+{
+    const QRect needed = fontMetrics().boundingRect(rect(), int(m_alignment) | LayoutFlags, text);
+    return needed.width() <= width() && needed.height() <= height();
 }
 
 void Label::setAlignment(Qt::Alignment alignment)
@@ -34,7 +65,5 @@ void Label::paintEvent(QPaintEvent *)
     // Without TextDontClip the painter stops laying out lines once they fill
     // the box and centres only those, so text taller than the box would start
     // at its top; the widget's own clip cuts the lines that overflow.
-    painter.drawText(rect(), int(m_alignment) | Qt::AlignVCenter | Qt::TextWordWrap
-                             | Qt::TextShowMnemonic | Qt::TextDontClip,
-                     m_text);
+    painter.drawText(rect(), int(m_alignment) | LayoutFlags, m_text);
 }

@@ -19,6 +19,14 @@ public:
 
     void setText(const QString &text);
     QString text() const { return m_text; }
+    /// The text as it reads on screen: a single "&" dropped, "&&" as one "&".
+    /// Assistive technology is given this as the label's name.
+    QString shownText() const;
+
+    /// True if \a text, laid out as this label lays out its own (its font,
+    /// box, alignment, wrapping and "&"), fits in the box: no line cut at
+    /// the sides, none clipped at the top or bottom.
+    bool fits(const QString &text) const;
 
     /// Only the horizontal part counts (Qt::AlignLeft or Qt::AlignRight);
     /// the text is always centred vertically. Default: Qt::AlignLeft.

@@ -65,7 +65,8 @@ void LetterButton::setLetter(const QString &letter)
 QSize LetterButton::sizeHint() const
 {
     return m_tile.isNull() ? ShapedButton::sizeHint()
-                           : m_tile.size() + QSize(TileMargin, TileMargin);
+                           : m_tile.deviceIndependentSize().toSize()
+                                 + QSize(TileMargin, TileMargin);
 }
 
 void LetterButton::resizeEvent(QResizeEvent *event)
@@ -174,5 +175,5 @@ void LetterButton::paintEvent(QPaintEvent *)
     else
         drawFace(painter, down);
     const QPoint at = down ? QPoint(TileShift, TileShift) : QPoint();
-    drawFocusFrame(painter, QRect(at, m_stretchedTile.image().size()));
+    drawFocusFrame(painter, QRect(at, m_stretchedTile.size()));
 }

@@ -31,7 +31,9 @@ public:
     ~LetterButton() override;
 
     /// The tile picture, of any size; the colour of its top-left pixel
-    /// counts as transparent.
+    /// counts as transparent. A tile drawn for high-DPI screens carries its
+    /// device pixel ratio and is then stretched to that many device pixels
+    /// per pixel of the button (see ShapedImage).
     void setTile(const QImage &tile);
     QImage tile() const { return m_tile; }
 
@@ -40,7 +42,7 @@ public:
     void setLetter(const QString &letter);
     QString letter() const { return m_letter; }
 
-    /// The tile's size plus the shadow's 2 pixels.
+    /// The tile's device-independent size plus the shadow's 2 pixels.
     QSize sizeHint() const override;
 
 protected:

@@ -36,7 +36,7 @@ void ShapedButton::setPictures(const QImage &normal, const QImage &pressed)
 
 QSize ShapedButton::sizeHint() const
 {
-    return m_normal.isNull() ? QAbstractButton::sizeHint() : m_normal.image().size();
+    return m_normal.isNull() ? QAbstractButton::sizeHint() : m_normal.size();
 }
 
 void ShapedButton::setShapes(const QRegion &rest, const QRegion &down)
@@ -112,5 +112,5 @@ void ShapedButton::paintEvent(QPaintEvent *)
     const ShapedImage &shown = isDown() && !m_pressed.isNull() ? m_pressed : m_normal;
     QPainter painter(this);
     painter.drawImage(0, 0, shown.image());
-    drawFocusFrame(painter, shown.image().rect());
+    drawFocusFrame(painter, QRect(QPoint(), shown.size()));
 }

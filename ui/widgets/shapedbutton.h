@@ -29,7 +29,10 @@ public:
 
     /// Shows \a normal at 0,0 as it is, neither stretched nor tinted; held
     /// down, \a pressed replaces it. \a pressed may be null: the normal
-    /// picture is then shown while held down too.
+    /// picture is then shown while held down too. A picture with a device
+    /// pixel ratio above 1 (see ShapedImage) is drawn at its
+    /// device-independent size, every device pixel of it on a high-DPI
+    /// screen; the shapes stay in widget coordinates.
     void setPictures(const QImage &normal, const QImage &pressed);
 
     /// The region the button covers at rest and while held down, in widget
@@ -37,7 +40,7 @@ public:
     QRegion restShape() const { return m_restShape; }
     QRegion downShape() const { return m_downShape; }
 
-    /// The normal picture's size.
+    /// The normal picture's device-independent size.
     QSize sizeHint() const override;
 
 protected:

@@ -6,6 +6,11 @@
 
 /// A picture whose pixels in the colour of its top-left pixel count as
 /// transparent, together with the region of the other pixels (its shape).
+///
+/// A picture drawn for high-DPI screens carries its device pixel ratio (a
+/// "name@2x.png" read by QImageReader has 2): sizes and the shape are then in
+/// device-independent pixels, like widget geometry, while image() keeps
+/// every device pixel and the ratio, so that QPainter draws it sharp.
 class ShapedImage
 {
 public:
@@ -18,11 +23,16 @@ public:
 
     bool isNull() const { return m_image.isNull(); }
 
+    /// The picture's size in device-independent pixels.
+    QSize size() const { return m_size; }
+
     /// The picture in Format_ARGB32 with its transparent-colour pixels fully
     /// transparent.
     const QImage &image() const { return m_image; }
 
-    /// The non-transparent pixels, with the picture's top-left at 0,0.
+    /// The non-transparent pixels, with the picture's top-left at 0,0; in
+    /// device-independent pixels, each taken from the device pixel at its
+    /// top-left corner.
     const QRegion &shape() const { return m_shape; }
 
     /// \a image tinted by a button-face colour: every colour channel of every
@@ -33,5 +43,6 @@ public:
 
 private:
     QImage m_image;
+    QSize m_size;
     QRegion m_shape;
 };

@@ -1,5 +1,7 @@
 #include "statictext.h"
 
+#include "accessibletext.h"
+
 #include <QPainter>
 
 namespace {
@@ -10,12 +12,14 @@ constexpr int FrameWidth = 1;
 StaticText::StaticText(QWidget *parent)
     : QWidget(parent)
 {
+    AccessibleText::installFactory();
 }
 
 void StaticText::setText(const QString &text)
 {
     m_text = text;
     update();
+    AccessibleText::notifyTextChanged(this);
 }
 
 void StaticText::setColor(const QColor &color)
@@ -28,6 +32,11 @@ void StaticText::setBackground(const QColor &color)
 {
     m_background = color;
     update();
+}
+
+void StaticText::setNotice(bool notice)
+{
+    m_notice = notice;
 }
 
 void StaticText::paintEvent(QPaintEvent *)

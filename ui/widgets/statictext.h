@@ -25,6 +25,11 @@ public:
     void setBackground(const QColor &color);
     QColor background() const { return m_background; }
 
+    /// A notice is known to assistive technology as a notification, which a
+    /// screen reader reads out each time it is shown. Default: false.
+    void setNotice(bool notice);
+    bool isNotice() const { return m_notice; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -32,4 +37,5 @@ private:
     QString m_text;
     QColor m_color;
     QColor m_background;
+    bool m_notice = false;
 };

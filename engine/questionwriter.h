@@ -1,0 +1,21 @@
+#pragma once
+
+#include "question.h"
+#include "textencoding.h"
+
+#include <QByteArray>
+#include <QList>
+
+/// True if formatQuestionFile() gives a file from which parseQuestions()
+/// reads back exactly \a questions, byte for byte, and \a encoding: there
+/// are 1 to MaxQuestions of them, no text holds a CR or a byte 26 (a lone
+/// LF is kept as text), and, for Windows-1251, the file is not one that
+/// reads as UTF-8.
+bool formatsExactly(const QList<Question> &questions, TextEncoding encoding);
+
+/// A question file holding \a questions, their texts written as they are:
+/// a UTF-8 file starts with the byte-order mark; then the count line, and
+/// per question its text, its note, answers 1 to 5 and an empty separator,
+/// every line ended by CR LF. The inverse of parseQuestions() where
+/// formatsExactly() holds.
+QByteArray formatQuestionFile(const QList<Question> &questions, TextEncoding encoding);

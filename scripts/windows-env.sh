@@ -1,0 +1,34 @@
+# shellcheck shell=bash
+# Sourced by scripts/windows.sh, bench/wine.sh and tools/make-wine-screenshots.sh:
+# where the static Qt for Windows lives, and the Wine that runs what it builds.
+# Expects $root, the work tree.
+
+# The static Qt is built from Debian's source of the installed native Qt and
+# kept until that version changes.
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+qt_cache=${XDG_CACHE_HOME:-$HOME/.cache}/kazhistory/qt-$qt_version-mingw-static
+qt_prefix=$qt_cache/qt
+qt_stamp=$qt_prefix/.built-from-$qt_version
+
+# A Wine prefix of our own; Wine's offers to install Mono and Gecko are declined.
+export WINEPREFIX=$root/build/windows/wine
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+# Makes the Wine prefix the first time.
+make_wine_prefix() {
+    if [[ ! -e $WINEPREFIX/system.reg ]]; then
+        echo "Making a Wine prefix in $WINEPREFIX"
+        mkdir -p "$WINEPREFIX"
+        wineboot --init >/dev/null 2>&1
+        wineserver --wait
+    fi
+}
+
+# Stops unless the static Qt is there.
+need_static_qt() {
+    if [[ ! -e $qt_stamp ]]; then
+        echo "No static Qt for Windows in $qt_prefix: run scripts/windows.sh first." >&2
+        exit 1
+    fi
+}

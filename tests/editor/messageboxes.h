@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTimer>
+
+/// Answers every message box that opens while it lives with one button, as
+/// the user would click it, and keeps each box's text.
+class MessageBoxAnswers
+{
+public:
+    explicit MessageBoxAnswers(QMessageBox::StandardButton button)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, button] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            m_texts << box->text();
+            if (QAbstractButton *answer = box->button(button))
+                answer->click();
+            else
+                box->reject(); // the box has no such button: a test mistake, seen in texts()
+        });
+        m_timer.start(10);
+    }
+
+    /// The text of each box answered, in order.
+    const QStringList &texts() const { return m_texts; }
+
+private:
+    QTimer m_timer;
+    QStringList m_texts;
+};
+
+/// Chooses \a path in the next file dialog that opens, as the user would
+/// type it and press Enter.
+class FileDialogAnswer
+{
+public:
+    explicit FileDialogAnswer(const QString &path)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, path] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            m_timer.stop();
+            dialog->selectFile(path);
+            static_cast<QDialog *>(dialog)->accept(); // public there, as Enter does
+        });
+        m_timer.start(10);
+    }
+
+private:
+    QTimer m_timer;
+};

@@ -1,0 +1,221 @@
+#include "commandline.h"
+#include "cp1251.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QtTest>
+
+namespace {
+
+/// A block of eight lines in Windows-1251, CR LF.
+QByteArray block(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += toCp1251(line) + "\r\n";
+    return bytes;
+}
+
+QByteArray sound(int n)
+{
+    return block({QStringLiteral("Вопрос %1?").arg(n), QString(), QStringLiteral("Верный"),
+                  QStringLiteral("Второй"), QStringLiteral("Третий"), QStringLiteral("Четвёртый"),
+                  QStringLiteral("Пятый"), QString()});
+}
+
+} // namespace
+
+// The editor's command line: --check and --convert.
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(m_dir.isValid()); }
+
+    void checks_data();
+    void checks();
+    void converts_data();
+    void converts();
+    void refusesMistakenCommands_data();
+    void refusesMistakenCommands();
+
+private:
+    /// Runs the command line on \a arguments, "IN" and "OUT" standing for
+    /// files in the test's folder.
+    int run(QStringList arguments);
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+    QString m_out;
+    QString m_err;
+};
+
+int TestCommandLine::run(QStringList arguments)
+{
+    arguments.replaceInStrings(QStringLiteral("IN"), path(QStringLiteral("in.dat")));
+    arguments.replaceInStrings(QStringLiteral("OUT"), path(QStringLiteral("out.dat")));
+    m_out.clear();
+    m_err.clear();
+    QTextStream out(&m_out);
+    QTextStream err(&m_err);
+    return CommandLine::run(arguments, out, err);
+}
+
+void TestCommandLine::checks_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("status");
+    // Each is one line of the output, after "<file>:" (and the line number).
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("nothing wrong") << "2\r\n" + sound(1) + sound(2) << 0
+                                   << QStringList{" вопросов 2, кодировка Windows-1251; "
+                                                  "ошибок: 0, других замечаний: 0."};
+    const QByteArray emptyAnswer =
+        "2\r\n"
+        + block({QStringLiteral("Вопрос 1?"), QString(), QStringLiteral("Верный"),
+                 QStringLiteral("Второй"), QString(), QStringLiteral("Четвёртый"),
+                 QStringLiteral("Пятый"), QString()})
+        + sound(2);
+    QTest::newRow("an empty answer: question 1, line 6")
+        << emptyAnswer << 1
+        << QStringList{"6: ошибка: Вопрос 1, ответ 3: Ответ пуст: впишите его текст.",
+                       " вопросов 2, кодировка Windows-1251; ошибок: 1, других замечаний: 0."};
+    // Two empty lines before the count move every line down by two.
+    QTest::newRow("lines counted from the file's start")
+        << "\r\n\r\n1\r\n" + block({QStringLiteral("Q & A?"), QString(), QStringLiteral("1"),
+                                    QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                                    QStringLiteral("Все ответы верны"), QString()})
+        << 0
+        << QStringList{"4: предупреждение: Вопрос 1, текст вопроса: Знака «&» ученик не увидит: "
+                       "вместо него будет подчёркнута следующая буква. Чтобы показать «&», "
+                       "напишите «&&».",
+                       "10: предупреждение: Вопрос 1, ответ 5: Ответ ссылается на другие ответы "
+                       "или на своё место («Все ответы»), а на экране ответы стоят в другом "
+                       "порядке. Напишите ответ, понятный сам по себе.",
+                       " вопросов 1, кодировка Windows-1251; ошибок: 0, других замечаний: 2."};
+    // Without its empty line 2, question 1 takes the text of question 2 as
+    // its separator, and question 2 starts one line late.
+    QTest::newRow("line 2 left out")
+        << "2\r\n"
+               + block({QStringLiteral("Вопрос 1?"), QStringLiteral("Верный"),
+                        QStringLiteral("Второй"), QStringLiteral("Третий"),
+                        QStringLiteral("Четвёртый"), QStringLiteral("Пятый"), QString()})
+               + sound(2)
+        << 1
+        << QStringList{"8: ошибка: Вопрос 1, ответ 5: Ответ пуст: впишите его текст.",
+                       "9: предупреждение: Вопрос 1, строка-разделитель: Строка-разделитель "
+                       "после вопроса не пуста. Похоже, в этом вопросе или перед ним строк "
+                       "больше или меньше восьми (часто пропущена пустая вторая строка), и все "
+                       "следующие вопросы сдвинуты.",
+                       "10: ошибка: Вопрос 2, текст вопроса: Вопрос пуст: впишите его текст.",
+                       "16: ошибка: Вопрос 2, ответ 5: Ответ пуст: впишите его текст.",
+                       " вопросов 2, кодировка Windows-1251; ошибок: 3, других замечаний: 1."};
+    QTest::newRow("more questions than the count")
+        << "1\r\n" + sound(1) + sound(2) << 0
+        << QStringList{"10: предупреждение: После вопроса 1: После последнего вопроса, который "
+                       "читает программа, в файле есть ещё текст. Число вопросов в первой строке "
+                       "(1) меньше, чем вопросов в файле: остальные ученик не увидит.",
+                       " вопросов 1, кодировка Windows-1251; ошибок: 0, других замечаний: 1."};
+    QTest::newRow("UTF-8 with Kazakh letters")
+        << QStringLiteral("1\nҚай жыл?\n\n1465\n1456\n1470\n1480\n1500\n").toUtf8() << 0
+        << QStringList{" примечание: Тест: В тексте есть знаки, которых нет в кодировке "
+                       "Windows-1251 («Қ»), поэтому файл будет сохранён в UTF-8 с меткой "
+                       "порядка байтов. Эта версия программы теста его прочитает, а старые её "
+                       "копии покажут вместо этих знаков непонятные символы.",
+                       " вопросов 1, кодировка UTF-8; ошибок: 0, других замечаний: 1."};
+}
+
+void TestCommandLine::checks()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, status);
+    QFETCH(QStringList, lines);
+
+    QFile in(path(QStringLiteral("in.dat")));
+    QVERIFY(in.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(in.write(file), file.size());
+    in.close();
+
+    QCOMPARE(run({QStringLiteral("--check"), QStringLiteral("IN")}), status);
+    QStringList expected;
+    for (const QString &line : lines)
+        expected << QDir::toNativeSeparators(path(QStringLiteral("in.dat"))) + QLatin1Char(':')
+                + line;
+    QCOMPARE(m_out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
+    QCOMPARE(m_err, QString());
+}
+
+void TestCommandLine::converts_data()
+{
+    QTest::addColumn<QByteArray>("in");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out");
+
+    const QByteArray crlf = "1\r\n" + sound(1);
+    QTest::newRow("UTF-8 and LF to Windows-1251 and CR LF")
+        << QStringLiteral("1\nВопрос 1?\n\nВерный\nВторой\nТретий\nЧетвёртый\nПятый\n").toUtf8()
+        << 0 << crlf;
+    QTest::newRow("UTF-8 with the mark to Windows-1251")
+        << "\xEF\xBB\xBF" + QStringLiteral("1\r\nВопрос 1?\r\n\r\nВерный\r\nВторой\r\nТретий\r\n"
+                                           "Четвёртый\r\nПятый").toUtf8()
+        << 0 << crlf;
+    QTest::newRow("Kazakh letters stay UTF-8, marked")
+        << QStringLiteral("1\nҚай?\n\n1\n2\n3\n4\n5\n").toUtf8() << 0
+        << "\xEF\xBB\xBF" + QStringLiteral("1\r\nҚай?\r\n\r\n1\r\n2\r\n3\r\n4\r\n5\r\n\r\n").toUtf8();
+    QTest::newRow("a file the reader refuses") << QByteArray("0\r\n") << 1 << QByteArray();
+}
+
+void TestCommandLine::converts()
+{
+    QFETCH(QByteArray, in);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+
+    QFile::remove(path(QStringLiteral("out.dat")));
+    QFile file(path(QStringLiteral("in.dat")));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(in), in.size());
+    file.close();
+
+    QCOMPARE(run({QStringLiteral("--convert"), QStringLiteral("IN"), QStringLiteral("OUT")}),
+             status);
+    QFile written(path(QStringLiteral("out.dat")));
+    if (status != 0) {
+        QVERIFY(!written.exists());
+        QVERIFY2(m_err.contains(QStringLiteral("неверное число вопросов")), qPrintable(m_err));
+        return;
+    }
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), out);
+    QVERIFY2(m_out.startsWith(QStringLiteral("Записан файл")), qPrintable(m_out));
+}
+
+void TestCommandLine::refusesMistakenCommands_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("check without a file") << QStringList{"--check"} << 2;
+    QTest::newRow("convert without its output") << QStringList{"--convert", "IN"} << 2;
+    QTest::newRow("unknown option") << QStringList{"--fix", "IN"} << 2;
+    QTest::newRow("missing file") << QStringList{"--check", "nothing.dat"} << 1;
+    QTest::newRow("help") << QStringList{"--help"} << 0;
+}
+
+void TestCommandLine::refusesMistakenCommands()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+
+    QCOMPARE(run(arguments), status);
+    if (status == 2)
+        QVERIFY2(m_err.contains(QStringLiteral("--check ФАЙЛ")), qPrintable(m_err));
+    if (status == 1)
+        QVERIFY2(m_out.contains(QStringLiteral("Не найден файл")), qPrintable(m_out));
+}
+
+QTEST_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

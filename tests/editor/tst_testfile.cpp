@@ -1,0 +1,280 @@
+#include "cp1251.h"
+#include "testfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifndef Q_OS_WIN
+#  include <csignal>
+#  include <sys/resource.h>
+#  include <sys/stat.h>
+#  include <unistd.h>
+#endif
+
+namespace {
+
+DraftQuestion question(const QString &text, const QString &note, const QStringList &answers)
+{
+    DraftQuestion draft;
+    draft.text = text;
+    draft.note = note;
+    for (int n = 0; n < AnswerCount; ++n)
+        draft.answers[size_t(n)] = answers.value(n);
+    return draft;
+}
+
+QList<DraftQuestion> russian()
+{
+    return {question(QStringLiteral("Кто основал Казахское ханство?"),
+                     QStringLiteral("Источник — учебник, 7 класс"),
+                     {QStringLiteral("Керей и Жанибек"), QStringLiteral("Касым"),
+                      QStringLiteral("Есим"), QStringLiteral("Тауке"), QStringLiteral("Абылай")}),
+            question(QStringLiteral("В каком году?"), QString(),
+                     {QStringLiteral("1465"), QStringLiteral("1380"), QStringLiteral("1219"),
+                      QStringLiteral("1552"), QStringLiteral("1731")})};
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<cannot read>";
+    return file.readAll();
+}
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+} // namespace
+
+// Opening and saving a test: what the editor reads, and what it writes.
+class TestTestFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(m_dir.isValid()); }
+
+    void savesAndOpensAgain_data();
+    void savesAndOpensAgain();
+    void writesTheFormat();
+    void opensWhatEditorsSave_data();
+    void opensWhatEditorsSave();
+    void keepsTheReasonOfAFileItCannotOpen();
+    void refusesWhatCannotBeRead_data();
+    void refusesWhatCannotBeRead();
+    void failedSaveLeavesOldFileWhole_data();
+    void failedSaveLeavesOldFileWhole();
+
+private:
+    QString path(const char *name = "Dtest.dat") const
+    {
+        return m_dir.filePath(QLatin1String(name));
+    }
+
+    QTemporaryDir m_dir;
+};
+
+void TestTestFile::savesAndOpensAgain_data()
+{
+    QTest::addColumn<QList<DraftQuestion>>("questions");
+    QTest::addColumn<bool>("utf8");
+
+    QTest::newRow("Russian goes to Windows-1251") << russian() << false;
+    QList<DraftQuestion> kazakh = russian();
+    kazakh[1].answers[2] = QStringLiteral("Әбілқайыр");
+    QTest::newRow("Kazakh letters go to UTF-8") << kazakh << true;
+    QList<DraftQuestion> typography = russian();
+    typography[0].note = QStringLiteral("«Жеты Жаргы» — 1680–1715, № 5, € ™");
+    QTest::newRow("typography stays Windows-1251") << typography << false;
+    // D0 B0 is «Р°» in Windows-1251 and «а» in UTF-8: as Windows-1251 the file
+    // would be read back as UTF-8, so it is written as UTF-8.
+    QList<DraftQuestion> lookalike{question(QStringLiteral("Р°"), QString(),
+                                            {QStringLiteral("1"), QStringLiteral("2"),
+                                             QStringLiteral("3"), QStringLiteral("4"),
+                                             QStringLiteral("5")})};
+    QTest::newRow("Windows-1251 that would read as UTF-8") << lookalike << true;
+    QList<DraftQuestion> gaps = russian();
+    gaps[0].answers[4].clear();
+    gaps[1].text = QStringLiteral("  blanks kept  ");
+    gaps[1].note = QStringLiteral("line\nbreak");
+    QTest::newRow("empty texts, blanks and a lone LF") << gaps << false;
+    QTest::newRow("thirty questions") << QList<DraftQuestion>(MaxQuestions, russian()[0])
+                                      << false;
+}
+
+void TestTestFile::savesAndOpensAgain()
+{
+    QFETCH(QList<DraftQuestion>, questions);
+    QFETCH(bool, utf8);
+
+    QCOMPARE(savingEncoding(questions), utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1251);
+    const auto error = saveTest(path(), questions);
+    QVERIFY2(!error, error ? qPrintable(error->message) : "");
+    QCOMPARE(contents(path()).startsWith("\xEF\xBB\xBF"), utf8);
+
+    QList<DraftQuestion> opened;
+    FileFacts facts;
+    const auto openError = openTest(path(), opened, facts);
+    QVERIFY2(!openError, openError ? qPrintable(openError->message) : "");
+    QCOMPARE(opened, questions);
+    QCOMPARE(facts.encoding, utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1251);
+    QVERIFY(!facts.lfLineEnds);
+    // Nothing beside the file: the temporary one took its place.
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"Dtest.dat"});
+}
+
+void TestTestFile::writesTheFormat()
+{
+    QVERIFY(!saveTest(path(), {russian()[1]}));
+    QCOMPARE(contents(path()), QByteArray("1\r\n"
+                                          "\xc2 \xea\xe0\xea\xee\xec \xe3\xee\xe4\xf3?\r\n"
+                                          "\r\n"
+                                          "1465\r\n1380\r\n1219\r\n1552\r\n1731\r\n"
+                                          "\r\n"));
+}
+
+void TestTestFile::opensWhatEditorsSave_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QString lines = QStringLiteral("2|Кто основал Казахское ханство?|Источник — учебник, 7 "
+                                         "класс|Керей и Жанибек|Касым|Есим|Тауке|Абылай||В каком "
+                                         "году?||1465|1380|1219|1552|1731||");
+    const auto file = [&](const QByteArray &start, const QByteArray &eol, bool cp1251) {
+        QByteArray bytes = start;
+        for (const QString &line : lines.split(QLatin1Char('|')))
+            bytes += (cp1251 ? toCp1251(line) : line.toUtf8()) + eol;
+        bytes.chop(eol.size()); // the last separator has no line end
+        return bytes;
+    };
+    QTest::newRow("Notepad: UTF-8 with the mark, CR LF") << file("\xEF\xBB\xBF", "\r\n", false);
+    QTest::newRow("Linux editor: UTF-8, LF") << file("", "\n", false);
+    QTest::newRow("Notepad ANSI: Windows-1251, CR LF") << file("", "\r\n", true);
+    QTest::newRow("old Mac: Windows-1251, CR") << file("", "\r", true);
+}
+
+void TestTestFile::opensWhatEditorsSave()
+{
+    QFETCH(QByteArray, bytes);
+
+    write(path(), bytes);
+    QList<DraftQuestion> opened;
+    FileFacts facts;
+    const auto error = openTest(path(), opened, facts);
+    QVERIFY2(!error, error ? qPrintable(error->message) : "");
+    QCOMPARE(opened, russian());
+}
+
+void TestTestFile::keepsTheReasonOfAFileItCannotOpen()
+{
+    write(path(), "31\r\n");
+    QList<DraftQuestion> opened{russian()[0]};
+    FileFacts facts;
+    facts.firstBlockLine = 7;
+    const auto error = openTest(path(), opened, facts);
+    QVERIFY(error);
+    QCOMPARE(error->kind, LoadError::Kind::CountOutOfRange);
+    QCOMPARE(opened, QList<DraftQuestion>{russian()[0]});
+    QCOMPARE(facts.firstBlockLine, 7);
+}
+
+void TestTestFile::refusesWhatCannotBeRead_data()
+{
+    QTest::addColumn<QList<DraftQuestion>>("questions");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("no questions") << QList<DraftQuestion>()
+                                  << QStringLiteral("нет ни одного вопроса");
+    QTest::newRow("thirty-one questions") << QList<DraftQuestion>(MaxQuestions + 1, russian()[0])
+                                          << QStringLiteral("больше 30 вопросов (сейчас их 31)");
+    QList<DraftQuestion> broken = russian();
+    broken[1].answers[0] = QStringLiteral("14\r65");
+    QTest::newRow("CR in a text") << broken << QStringLiteral("в вопросе 2 есть управляющий знак");
+}
+
+void TestTestFile::refusesWhatCannotBeRead()
+{
+    QFETCH(QList<DraftQuestion>, questions);
+    QFETCH(QString, reason);
+
+    write(path(), "old");
+    const auto error = saveTest(path(), questions);
+    QVERIFY(error);
+    QCOMPARE(error->kind, SaveError::Kind::NotWritable);
+    QVERIFY2(error->message.contains(reason), qPrintable(error->message));
+    QCOMPARE(whyNotWritable(questions).isEmpty(), false);
+    QCOMPARE(contents(path()), QByteArray("old"));
+}
+
+void TestTestFile::failedSaveLeavesOldFileWhole_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<SaveError::Kind>("kind");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("folder missing") << QStringLiteral("missing folder")
+                                    << SaveError::Kind::NoFolderRights
+                                    << QStringLiteral("нельзя создать файл");
+#ifndef Q_OS_WIN
+    // The write fails half-way, as on a full disk: the limit holds for root too.
+    QTest::newRow("write cut short") << QStringLiteral("file size limit")
+                                     << SaveError::Kind::WriteFailed
+                                     << QStringLiteral("не удалось записать целиком");
+    QTest::newRow("folder not writable") << QStringLiteral("read-only folder")
+                                         << SaveError::Kind::NoFolderRights
+                                         << QStringLiteral("нет прав на запись");
+#endif
+}
+
+void TestTestFile::failedSaveLeavesOldFileWhole()
+{
+    QFETCH(QString, how);
+    QFETCH(SaveError::Kind, kind);
+    QFETCH(QString, reason);
+
+    const QByteArray old = "1\r\nold\r\n\r\n1\r\n2\r\n3\r\n4\r\n5\r\n\r\n";
+    QString target = path();
+    write(target, old);
+    QList<DraftQuestion> bigger(MaxQuestions, russian()[0]);
+    std::optional<SaveError> error;
+    if (how == QLatin1String("missing folder")) {
+        target = m_dir.filePath(QStringLiteral("no such folder/Dtest.dat"));
+        error = saveTest(target, bigger);
+    }
+#ifndef Q_OS_WIN
+    else if (how == QLatin1String("file size limit")) {
+        rlimit saved{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+        rlimit small = saved;
+        small.rlim_cur = 64;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        error = saveTest(target, bigger);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+    } else if (how == QLatin1String("read-only folder")) {
+        if (geteuid() == 0)
+            QSKIP("root writes into any folder");
+        QVERIFY(chmod(QFile::encodeName(m_dir.path()), 0500) == 0);
+        error = saveTest(target, bigger);
+        chmod(QFile::encodeName(m_dir.path()), 0700);
+    }
+#endif
+    QVERIFY(error);
+    QCOMPARE(error->kind, kind);
+    QVERIFY2(error->message.contains(QDir::toNativeSeparators(target)), qPrintable(error->message));
+    QVERIFY2(error->message.contains(reason), qPrintable(error->message));
+    QVERIFY2(error->message.contains(QStringLiteral("Прежний файл")), qPrintable(error->message));
+    QCOMPARE(contents(path()), old);
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"Dtest.dat"});
+}
+
+QTEST_MAIN(TestTestFile)
+#include "tst_testfile.moc"

@@ -1,0 +1,66 @@
+// libFuzzer target: questions of any bytes, written and read back.
+#include "questionreader.h"
+#include "questionwriter.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdlib>
+
+namespace {
+
+QByteArray takeText(FuzzedDataProvider &input)
+{
+    const std::string text = input.ConsumeRandomLengthString(64);
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
+
+bool breaksLine(const QByteArray &text)
+{
+    return text.contains('\r') || text.contains('\x1a');
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    const auto encoding = input.ConsumeBool() ? TextEncoding::Utf8 : TextEncoding::Windows1251;
+    // One past the most, so that the refusal of too many is reached too.
+    const int count = input.ConsumeIntegralInRange(0, MaxQuestions + 1);
+    QList<Question> written(count);
+    bool anyBreak = false;
+    for (Question &question : written) {
+        question.text = takeText(input);
+        question.note = takeText(input);
+        for (QByteArray &answer : question.answers)
+            answer = takeText(input);
+        anyBreak |= breaksLine(question.text) || breaksLine(question.note);
+        for (const QByteArray &answer : question.answers)
+            anyBreak |= breaksLine(answer);
+    }
+
+    const QByteArray file = formatQuestionFile(written, encoding);
+    if (!formatsExactly(written, encoding)) {
+        // Refused only for a reason it names.
+        const bool mistakenForUtf8 = encoding == TextEncoding::Windows1251 && readsAsUtf8(file);
+        if (!(count < 1 || count > MaxQuestions || anyBreak || mistakenForUtf8))
+            std::abort();
+        return 0;
+    }
+
+    QuestionList read;
+    uint8_t readCount = 0;
+    FileFacts facts;
+    if (parseQuestions(QStringLiteral("/fuzz/Dtest.dat"), file, read, readCount, &facts))
+        std::abort();
+    if (readCount != count || facts.encoding != encoding || facts.lfLineEnds
+        || !facts.filledSeparators.isEmpty() || facts.textAfterLastBlock)
+        std::abort();
+    for (int i = 0; i < count; ++i) {
+        const Question &a = written[i];
+        const Question &b = read[size_t(i)];
+        if (a.text != b.text || a.note != b.note || a.answers != b.answers)
+            std::abort();
+    }
+    return 0;
+}

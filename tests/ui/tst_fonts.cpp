@@ -1,0 +1,64 @@
+#include "fonts.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QtTest>
+
+// Every face the windows draw in is found: the design face where the system
+// has it, else its metric-compatible stand-in (built into the Windows
+// program, installed from Debian's packages on Linux), in the right style.
+class TestFonts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void designFaceOrStandIn_data();
+    void designFaceOrStandIn();
+};
+
+void TestFonts::designFaceOrStandIn_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QString>("standIn");
+
+    const auto face = [](const char *family, bool bold, bool italic = false) {
+        return Fonts::face(family, 20, bold, italic);
+    };
+    const QString times = QStringLiteral("Times New Roman");
+    const QString bookman = QStringLiteral("Bookman Old Style");
+    const QString tahoma = QStringLiteral("Tahoma");
+    QTest::newRow("Times New Roman") << face("Times New Roman", false) << times
+                                     << QStringLiteral("Liberation Serif");
+    QTest::newRow("Times New Roman bold") << face("Times New Roman", true) << times
+                                          << QStringLiteral("Liberation Serif");
+    QTest::newRow("Courier New bold") << face("Courier New", true)
+                                      << QStringLiteral("Courier New")
+                                      << QStringLiteral("Liberation Mono");
+    QTest::newRow("Bookman Old Style bold") << face("Bookman Old Style", true) << bookman
+                                            << QStringLiteral("URW Bookman");
+    QTest::newRow("Bookman Old Style bold italic") << face("Bookman Old Style", true, true)
+                                                   << bookman << QStringLiteral("URW Bookman");
+    QTest::newRow("Courier bold") << face("Courier", true) << QStringLiteral("Courier")
+                                  << QStringLiteral("Nimbus Mono PS");
+    QTest::newRow("Tahoma") << Fonts::tahoma(13) << tahoma << tahoma;
+    QTest::newRow("Tahoma bold") << Fonts::tahoma(13, true) << tahoma << tahoma;
+}
+
+void TestFonts::designFaceOrStandIn()
+{
+    QFETCH(QFont, font);
+    QFETCH(QString, design);
+    QFETCH(QString, standIn);
+
+    const QFontInfo shown(font);
+    // Qt adds the foundry, "URW Bookman [urw]", where two foundries share a name.
+    const QString family = shown.family().section(QStringLiteral(" ["), 0, 0);
+    QVERIFY2(family == design || family == standIn,
+             qPrintable(QStringLiteral("shown in %1").arg(shown.family())));
+    QCOMPARE(shown.bold(), font.bold());
+    QCOMPARE(shown.italic(), font.italic());
+}
+
+QTEST_MAIN(TestFonts)
+#include "tst_fonts.moc"

@@ -1,0 +1,93 @@
+#include "draftquestion.h"
+
+#include "questionwriter.h"
+
+QString DraftQuestion::textOf(Field field) const
+{
+    switch (field) {
+    case Field::Question:
+        return text;
+    case Field::Note:
+        return note;
+    case Field::Separator:
+        return {};
+    default:
+        return answers[size_t(int(field) - int(Field::Answer1))];
+    }
+}
+
+void DraftQuestion::setText(Field field, const QString &value)
+{
+    switch (field) {
+    case Field::Question:
+        text = value;
+        break;
+    case Field::Note:
+        note = value;
+        break;
+    case Field::Separator:
+        break;
+    default:
+        answers[size_t(int(field) - int(Field::Answer1))] = value;
+    }
+}
+
+bool DraftQuestion::operator==(const DraftQuestion &other) const
+{
+    return text == other.text && note == other.note && answers == other.answers;
+}
+
+DraftQuestion decodeQuestion(const Question &question, TextEncoding encoding)
+{
+    DraftQuestion draft;
+    draft.text = decodeText(question.text, encoding);
+    draft.note = decodeText(question.note, encoding);
+    for (int n = 0; n < AnswerCount; ++n)
+        draft.answers[size_t(n)] = decodeText(question.answers[size_t(n)], encoding);
+    return draft;
+}
+
+namespace {
+
+std::optional<QList<Question>> encodeAll(const QList<DraftQuestion> &drafts,
+                                         TextEncoding encoding)
+{
+    QList<Question> questions;
+    questions.reserve(drafts.size());
+    for (const DraftQuestion &draft : drafts) {
+        Question question;
+        const auto text = encodeText(draft.text, encoding);
+        const auto note = encodeText(draft.note, encoding);
+        if (!text || !note)
+            return std::nullopt;
+        question.text = *text;
+        question.note = *note;
+        for (int n = 0; n < AnswerCount; ++n) {
+            const auto answer = encodeText(draft.answers[size_t(n)], encoding);
+            if (!answer)
+                return std::nullopt;
+            question.answers[size_t(n)] = *answer;
+        }
+        questions.append(question);
+    }
+    return questions;
+}
+
+} // namespace
+
+TextEncoding savingEncoding(const QList<DraftQuestion> &questions)
+{
+    const auto cp1251 = encodeAll(questions, TextEncoding::Windows1251);
+    if (!cp1251 || readsAsUtf8(formatQuestionFile(*cp1251, TextEncoding::Windows1251)))
+        return TextEncoding::Utf8;
+    return TextEncoding::Windows1251;
+}
+
+std::optional<EncodedTest> encodeTest(const QList<DraftQuestion> &questions)
+{
+    const TextEncoding encoding = savingEncoding(questions);
+    auto encoded = encodeAll(questions, encoding);
+    if (!encoded || !formatsExactly(*encoded, encoding))
+        return std::nullopt;
+    return EncodedTest{*encoded, encoding};
+}

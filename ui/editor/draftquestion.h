@@ -1,0 +1,55 @@
+#pragma once
+
+#include "question.h"
+#include "textencoding.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+/// Which text of a question, in the order of its block in the file.
+enum class Field { Question, Note, Answer1, Answer2, Answer3, Answer4, Answer5, Separator };
+
+/// The field of answer \a n, counted from 1.
+constexpr Field answerField(int n)
+{
+    return Field(int(Field::Answer1) + n - 1);
+}
+
+/// A question as the editor holds it: its texts decoded, as typed.
+struct DraftQuestion
+{
+    QString text;
+    QString note;
+    std::array<QString, AnswerCount> answers;
+
+    /// The text of \a field; empty for the separator.
+    QString textOf(Field field) const;
+    void setText(Field field, const QString &text);
+
+    bool operator==(const DraftQuestion &other) const;
+    bool operator!=(const DraftQuestion &other) const { return !(*this == other); }
+};
+
+/// \a question's texts decoded from \a encoding.
+DraftQuestion decodeQuestion(const Question &question, TextEncoding encoding);
+
+/// A test ready to be written or shown: its texts in the encoding it is
+/// saved in.
+struct EncodedTest
+{
+    QList<Question> questions;
+    TextEncoding encoding = TextEncoding::Windows1251;
+};
+
+/// The encoding a test is saved in: Windows-1251 where every text can be
+/// written in it, UTF-8 with the byte-order mark otherwise (and in the rare
+/// case where the Windows-1251 bytes would read as UTF-8).
+TextEncoding savingEncoding(const QList<DraftQuestion> &questions);
+
+/// \a questions in savingEncoding(); empty where the file could not be read
+/// back the same: no questions, more than MaxQuestions, or a CR or byte 26
+/// in a text.
+std::optional<EncodedTest> encodeTest(const QList<DraftQuestion> &questions);

@@ -1,0 +1,50 @@
+#include "problemlist.h"
+
+namespace {
+
+// Where a problem is, on its line.
+constexpr int QuestionRole = Qt::UserRole;
+constexpr int FieldRole = Qt::UserRole + 1;
+
+} // namespace
+
+QColor colorOf(Problem::Severity severity)
+{
+    switch (severity) {
+    case Problem::Severity::Error:
+        return QColor(176, 0, 0);
+    case Problem::Severity::Warning:
+        return QColor(138, 80, 0);
+    case Problem::Severity::Notice:
+        break;
+    }
+    return QColor(0, 82, 155);
+}
+
+ProblemList::ProblemList(QWidget *parent)
+    : QListWidget(parent)
+{
+    setWordWrap(true);
+    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        const int question = item->data(QuestionRole).toInt();
+        if (question >= 0)
+            emit placeChosen(question, Field(item->data(FieldRole).toInt()));
+    });
+}
+
+void ProblemList::showProblems(const QList<Problem> &problems)
+{
+    clear();
+    if (problems.isEmpty()) {
+        auto *item = new QListWidgetItem(QStringLiteral("Замечаний нет."), this);
+        item->setData(QuestionRole, -1);
+        return;
+    }
+    for (const Problem &problem : problems) {
+        auto *item = new QListWidgetItem(
+            QStringLiteral("%1: %2").arg(placeOf(problem), problem.message), this);
+        item->setForeground(colorOf(problem.severity));
+        item->setData(QuestionRole, problem.question);
+        item->setData(FieldRole, int(problem.field));
+    }
+}

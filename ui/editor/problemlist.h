@@ -1,0 +1,27 @@
+#pragma once
+
+#include "questionchecks.h"
+
+#include <QColor>
+#include <QListWidget>
+
+/// The colour a problem of \a severity is written in: red for errors, brown
+/// for warnings, blue for notices.
+QColor colorOf(Problem::Severity severity);
+
+/// Every problem of a test, one line each («Вопрос 3, ответ 2: Ответ пуст…»)
+/// in the colour of its severity; «Замечаний нет.» when there is none.
+/// Enter or a double click on a line asks to go to its place.
+class ProblemList : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ProblemList(QWidget *parent = nullptr);
+
+    void showProblems(const QList<Problem> &problems);
+
+signals:
+    /// The user chose the problem of \a field of question \a question (from 0).
+    void placeChosen(int question, Field field);
+};

@@ -1,0 +1,282 @@
+#include "questionchecks.h"
+
+#include "labelfit.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+using Severity = Problem::Severity;
+using Kind = Problem::Kind;
+
+// The characters quoted one by one: «ә», «қ».
+QString quoted(const QString &characters)
+{
+    QStringList each;
+    for (const QChar c : characters)
+        each << QStringLiteral("«%1»").arg(c);
+    return each.join(QStringLiteral(", "));
+}
+
+bool isAnswer(Field field)
+{
+    return field >= Field::Answer1 && field <= Field::Answer5;
+}
+
+// Whether the label shows text with an "&" missing: any "&" that is not
+// half of an "&&".
+bool hasHiddenAmpersand(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (i + 1 < text.size() && text[i + 1] == u'&')
+            ++i;
+        else
+            return true;
+    }
+    return false;
+}
+
+// The characters of text that Windows-1251 has no byte for, each once.
+QString outsideWindows1251(const QString &text)
+{
+    QString outside;
+    for (const QChar c : text) {
+        if (!outside.contains(c) && !encodeText(QString(c), TextEncoding::Windows1251))
+            outside += c;
+    }
+    return outside;
+}
+
+// Answers compare as a student reads them: case and spacing aside.
+QString comparable(const QString &answer)
+{
+    return answer.simplified().toCaseFolded();
+}
+
+QString fieldName(Field field)
+{
+    switch (field) {
+    case Field::Question:
+        return QStringLiteral("текст вопроса");
+    case Field::Note:
+        return QStringLiteral("пометка");
+    case Field::Separator:
+        return QStringLiteral("строка-разделитель");
+    default:
+        return QStringLiteral("ответ %1").arg(int(field) - int(Field::Answer1) + 1);
+    }
+}
+
+void checkText(const QString &text, Field field, int index, const LabelFit &fit,
+               QList<Problem> &problems)
+{
+    const auto add = [&](Kind kind, Severity severity, const QString &message) {
+        problems.append({kind, severity, index, field, message});
+    };
+    const bool shown = field != Field::Note;
+
+    if (text.contains(QLatin1Char('\r')) || text.contains(QChar(26)))
+        add(Kind::BreaksFile, Severity::Error,
+            QStringLiteral("В тексте есть управляющий знак (возврат каретки или Ctrl+Z), "
+                           "который разорвёт файл. Удалите его."));
+    if (shown && text.trimmed().isEmpty()) {
+        add(Kind::Empty, Severity::Error,
+            field == Field::Question ? QStringLiteral("Вопрос пуст: впишите его текст.")
+                                     : QStringLiteral("Ответ пуст: впишите его текст."));
+        return;
+    }
+    if (shown && hasHiddenAmpersand(text))
+        add(Kind::Ampersand, Severity::Warning,
+            QStringLiteral("Знака «&» ученик не увидит: вместо него будет подчёркнута "
+                           "следующая буква. Чтобы показать «&», напишите «&&»."));
+    if (shown && !fit.fits(field, text))
+        add(Kind::DoesNotFit, Severity::Warning,
+            field == Field::Question
+                ? QStringLiteral("Текст не помещается в поле вопроса в окне теста и будет "
+                                 "обрезан сверху и снизу. Сократите его.")
+                : QStringLiteral("Текст не помещается в поле ответа в окне теста и будет "
+                                 "обрезан. Сократите его."));
+    if (isAnswer(field)) {
+        const QString phrase = pointingPhrase(text);
+        if (!phrase.isEmpty())
+            add(Kind::PointsAtAnswers, Severity::Warning,
+                QStringLiteral("Ответ ссылается на другие ответы или на своё место («%1»), "
+                               "а на экране ответы стоят в другом порядке. Напишите ответ, "
+                               "понятный сам по себе.")
+                    .arg(phrase));
+    }
+    const QString outside = outsideWindows1251(text);
+    if (!outside.isEmpty())
+        add(Kind::NotInWindows1251, Severity::Notice,
+            QStringLiteral("Знаков %1 нет в кодировке Windows-1251: файл будет сохранён в "
+                           "UTF-8.")
+                .arg(quoted(outside)));
+}
+
+} // namespace
+
+QString withAmpersandsShown(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size() + 4);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        shown += text[i];
+        if (text[i] != u'&')
+            continue;
+        if (i + 1 < text.size() && text[i + 1] == u'&')
+            shown += text[++i];
+        else
+            shown += u'&';
+    }
+    return shown;
+}
+
+QString pointingPhrase(const QString &answer)
+{
+    // Matched on the answer in lower case with «ё» as «е»; \b and \w take
+    // Cyrillic letters as word letters only with Unicode properties on.
+    const auto words = [](const char16_t *pattern) {
+        return QRegularExpression(QString::fromUtf16(pattern),
+                                  QRegularExpression::UseUnicodePropertiesOption);
+    };
+    static const QRegularExpression pointing[] = {
+        // All, none or both of the answers.
+        words(u"\\bвсе\\s+(ответы|варианты|утверждения|перечисленн\\w*|указанн\\w*|"
+              u"приведенн\\w*)"),
+        words(u"\\b(вышеперечисленн|нижеперечисленн|вышеуказанн|вышеприведенн|предыдущ|"
+              u"последующ)\\w*"),
+        words(u"\\bни\\s+од(ин|на|но|ного|ной)\\s+из\\s+(ответ|вариант|перечисленн|указанн|"
+              u"приведенн)\\w*"),
+        words(u"^\\W*ни\\s+од(ин|на|но)\\W*$"),
+        words(u"\\bничего\\s+из\\s+(перечисленн|указанн|приведенн)\\w*"),
+        words(u"\\bнет\\s+(верного|правильного)\\s+(ответа|варианта)"),
+        words(u"\\b(оба|обе)\\s+(ответа|варианта|верны|правильны|утверждения)\\b"),
+        words(u"^\\W*(оба|обе)\\W*$"),
+        // An answer named by its place or its letter: «вариант Б», «ответ 2».
+        words(u"\\b(ответ|вариант|пункт)\\w*\\s+([a-eабвгд]|[1-5])"
+              u"(?=\\s*($|[,.;:)]|и\\s|или\\s))"),
+        words(u"\\b(первый|второй|третий|четвертый|пятый|последний)\\s+(ответ|вариант)\\b"),
+    };
+    // Two capital letters of the buttons or of a list: «A и B», «А, Б».
+    static const QRegularExpression letters = words(
+        u"(?<![\\p{L}\\p{N}])[A-EАБВГДЕ]\\s*(и|или|,)\\s*[A-EАБВГДЕ](?![\\p{L}\\p{N}])");
+
+    QString plain = answer.toLower();
+    plain.replace(u'ё', u'е');
+    for (const QRegularExpression &pattern : pointing) {
+        const QRegularExpressionMatch match = pattern.match(plain);
+        if (match.hasMatch()) {
+            // Quoted as written, where lower case kept the positions.
+            return plain.size() == answer.size()
+                ? answer.mid(match.capturedStart(), match.capturedLength())
+                : match.captured();
+        }
+    }
+    return letters.match(answer).captured();
+}
+
+QList<Problem> checkQuestion(const QList<DraftQuestion> &questions, int index,
+                             const LabelFit &fit)
+{
+    QList<Problem> problems;
+    if (index >= MaxQuestions)
+        problems.append({Kind::TooManyQuestions, Severity::Error, index, Field::Question,
+                         QStringLiteral("Вопрос лишний: в тесте может быть не больше %1 "
+                                        "вопросов. Удалите лишние вопросы.")
+                             .arg(MaxQuestions)});
+
+    const DraftQuestion &question = questions[index];
+    for (int f = int(Field::Question); f <= int(Field::Answer5); ++f) {
+        const Field field = Field(f);
+        const QString text = question.textOf(field);
+        checkText(text, field, index, fit, problems);
+        if (!isAnswer(field) || text.trimmed().isEmpty())
+            continue;
+        for (int earlier = int(Field::Answer1); earlier < f; ++earlier) {
+            if (comparable(question.textOf(Field(earlier))) == comparable(text)) {
+                problems.append({Kind::SameAnswers, Severity::Error, index, field,
+                                 QStringLiteral("Ответ совпадает с ответом %1: ученик не "
+                                                "сможет их различить.")
+                                     .arg(earlier - int(Field::Answer1) + 1)});
+                break;
+            }
+        }
+    }
+    return problems;
+}
+
+QList<Problem> checkTest(const QList<DraftQuestion> &questions, const LabelFit &fit)
+{
+    QList<Problem> problems;
+    if (questions.isEmpty())
+        problems.append({Kind::NoQuestions, Severity::Error, -1, Field::Question,
+                         QStringLiteral("В тесте нет ни одного вопроса.")});
+    QList<Problem> byQuestion;
+    for (int i = 0; i < questions.size(); ++i)
+        byQuestion += checkQuestion(questions, i, fit);
+
+    // Letters outside Windows-1251 decide the encoding of the whole file: said once.
+    QString outside;
+    for (const Problem &problem : std::as_const(byQuestion)) {
+        if (problem.kind != Kind::NotInWindows1251)
+            continue;
+        for (const QChar c : outsideWindows1251(questions[problem.question].textOf(problem.field)))
+            if (!outside.contains(c))
+                outside += c;
+    }
+    if (!outside.isEmpty())
+        problems.append({Kind::NotInWindows1251, Severity::Notice, -1, Field::Question,
+                         QStringLiteral("В тексте есть знаки, которых нет в кодировке "
+                                        "Windows-1251 (%1), поэтому файл будет сохранён в "
+                                        "UTF-8 с меткой порядка байтов. Эта версия программы "
+                                        "теста его прочитает, а старые её копии покажут "
+                                        "вместо этих знаков непонятные символы.")
+                             .arg(quoted(outside))});
+    for (const Problem &problem : std::as_const(byQuestion)) {
+        if (problem.kind != Kind::NotInWindows1251)
+            problems.append(problem);
+    }
+    return problems;
+}
+
+QList<Problem> checkFileFacts(const FileFacts &facts, int count)
+{
+    QList<Problem> problems;
+    for (int block : facts.filledSeparators)
+        problems.append({Kind::FilledSeparator, Severity::Warning, block, Field::Separator,
+                         QStringLiteral("Строка-разделитель после вопроса не пуста. "
+                                        "Похоже, в этом вопросе или перед ним строк "
+                                        "больше или меньше восьми (часто пропущена пустая "
+                                        "вторая строка), и все следующие вопросы сдвинуты.")});
+    if (facts.textAfterLastBlock)
+        problems.append({Kind::TextAfterLastBlock, Severity::Warning, count, Field::Question,
+                         QStringLiteral("После последнего вопроса, который читает программа, "
+                                        "в файле есть ещё текст. Число вопросов в первой "
+                                        "строке (%1) меньше, чем вопросов в файле: "
+                                        "остальные ученик не увидит.")
+                             .arg(count)});
+    return problems;
+}
+
+QString placeOf(const Problem &problem)
+{
+    if (problem.question < 0)
+        return QStringLiteral("Тест");
+    if (problem.kind == Kind::TextAfterLastBlock)
+        return QStringLiteral("После вопроса %1").arg(problem.question);
+    return QStringLiteral("Вопрос %1, %2").arg(problem.question + 1).arg(fieldName(problem.field));
+}
+
+int lineOf(const Problem &problem, int firstBlockLine)
+{
+    if (problem.question < 0)
+        return 0;
+    const int offset = problem.field == Field::Question ? 0
+        : problem.field == Field::Note                  ? 1
+        : problem.field == Field::Separator             ? 7
+                                                        : int(problem.field) - int(Field::Answer1) + 2;
+    return firstBlockLine + 8 * problem.question + offset;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "draftquestion.h"
+#include "questionreader.h"
+
+#include <QList>
+#include <QString>
+
+class LabelFit;
+
+/// One thing wrong with a test, or worth knowing about it.
+struct Problem
+{
+    enum class Severity {
+        Error,   ///< the test shows something wrong, or cannot be read
+        Warning, ///< the test works, but not as the teacher meant it
+        Notice,  ///< worth knowing, nothing to fix
+    };
+    enum class Kind {
+        Empty,              ///< an empty question or answer
+        SameAnswers,        ///< an answer equal to an earlier one
+        BreaksFile,         ///< a CR or byte 26 inside a text
+        TooManyQuestions,   ///< a question beyond MaxQuestions
+        NoQuestions,        ///< a test with no question at all
+        Ampersand,          ///< a single "&", which the label hides
+        DoesNotFit,         ///< a text too long for its label in the test window
+        PointsAtAnswers,    ///< "все ответы верны", "A и B", ...
+        NotInWindows1251,   ///< letters that make the file UTF-8
+        FilledSeparator,    ///< a separator line with text: blocks shifted
+        TextAfterLastBlock, ///< more in the file than its count reads
+    };
+
+    Kind kind;
+    Severity severity;
+    /// The question, from 0; for a problem of the whole test, -1, or the
+    /// count for what follows the last question.
+    int question;
+    Field field;
+    /// What is wrong and what to do, in Russian, as a sentence.
+    QString message;
+};
+
+/// The problems of question \a index of \a questions, field by field in
+/// block order. Answers are compared with the other answers of the same
+/// question; texts are measured with \a fit.
+QList<Problem> checkQuestion(const QList<DraftQuestion> &questions, int index,
+                             const LabelFit &fit);
+
+/// Every problem of \a questions: the test's own first, then question by
+/// question. Letters outside Windows-1251, which decide the encoding of the
+/// whole file, are one problem of the test here, not one per text.
+QList<Problem> checkTest(const QList<DraftQuestion> &questions, const LabelFit &fit);
+
+/// What the reader found out about a file that a teacher should fix: a
+/// separator line with text (a block with a line too few or too many), and
+/// text after the last block the count reads. \a count is the file's count.
+QList<Problem> checkFileFacts(const FileFacts &facts, int count);
+
+/// Where \a problem is, in Russian: «Вопрос 3, ответ 2», «Тест».
+QString placeOf(const Problem &problem);
+
+/// The line of the file, from 1, that \a problem is on, for a file whose
+/// first block starts on \a firstBlockLine; 0 for the whole test.
+int lineOf(const Problem &problem, int firstBlockLine);
+
+/// \a text with every single "&" doubled, so that the label shows it.
+QString withAmpersandsShown(const QString &text);
+
+/// The phrase of \a answer that points at other answers or at a position
+/// («все ответы верны», «А и Б»); empty if there is none.
+QString pointingPhrase(const QString &answer);

@@ -1,0 +1,43 @@
+#include "translation.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+namespace {
+
+/// The few of Qt's texts that its Russian catalogue leaves in Latin letters.
+class CatalogueGaps : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *sourceText, const char *,
+                      int) const override
+    {
+        // The message box button, which Russian Windows also writes «ОК».
+        if (qstrcmp(context, "QPlatformTheme") == 0) {
+            if (qstrcmp(sourceText, "OK") == 0)
+                return QStringLiteral("ОК");
+            if (qstrcmp(sourceText, "&OK") == 0)
+                return QStringLiteral("&ОК");
+        }
+        return QString();
+    }
+};
+
+} // namespace
+
+bool installRussianTranslation(QCoreApplication &app)
+{
+    // Both owned by the application, which outlives every translated text.
+    auto *catalogue = new QTranslator(&app);
+    if (!catalogue->load(QStringLiteral(":/translations/qtbase_ru.qm"))) {
+        delete catalogue;
+        return false;
+    }
+    // The one installed last is asked first.
+    return QCoreApplication::installTranslator(catalogue)
+        && QCoreApplication::installTranslator(new CatalogueGaps(&app));
+}
