@@ -7,9 +7,10 @@
 #
 # Each run is `wine bench_startup.exe Dtest.dat` or `wine bench_bare.exe`
 # under Xvfb with openbox and one wineserver kept running throughout. Both
-# quit once their first frame is complete. The figure is the wall time from
-# just before the start of wine to the end of the process, measured here;
-# the two sides alternate, so that drift on the machine hits both alike.
+# quit once their first frame is complete. Two figures: from just before wine
+# starts to the first frame (on the program's own clock, as bench/run.sh
+# takes it on Linux) and to the end of the process (measured here). The two
+# sides alternate, so that drift on the machine hits both alike.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -31,37 +32,41 @@ start_xvfb 1024x768x24
 start_openbox
 wineserver --persistent=60
 
-python3 - "$pairs" "$build/bench/bench_startup.exe" "$build/bench/bench_bare.exe" \
+python3 - "$pairs" "$build/bench_startup.exe" "$build/bench_bare.exe" \
     resources/sample/Dtest.dat <<'EOF'
-import statistics, subprocess, sys, time
+import os, statistics, subprocess, sys, time
 
 pairs, program, bare, sample = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
 sides = {"program": ["wine", program, sample], "bare window": ["wine", bare]}
 
 def run(argv):
-    start = time.monotonic_ns()
-    done = subprocess.run(argv, capture_output=True, text=True)
-    wall = time.monotonic_ns() - start
+    # Wine's QueryPerformanceCounter, which the programs' clock reads, counts
+    # the host's CLOCK_MONOTONIC_RAW: the launch time comes from that clock.
+    env = dict(os.environ)
+    start = time.clock_gettime_ns(time.CLOCK_MONOTONIC_RAW)
+    env["KHT_BENCH_LAUNCH_NS"] = str(start)
+    done = subprocess.run(argv, capture_output=True, text=True, env=env)
+    wall = time.clock_gettime_ns(time.CLOCK_MONOTONIC_RAW) - start
     if done.returncode != 0:
         sys.exit(f"{' '.join(argv)} failed ({done.returncode}):\n{done.stderr}")
-    return wall / 1e6
+    printed = dict(line.split() for line in done.stdout.splitlines() if line.strip())
+    return {"frame": int(printed["launch-to-frame-ns"]) / 1e6, "end": wall / 1e6}
 
 times = {name: [] for name in sides}
 for i in range(pairs + 1):
     order = list(sides) if i % 2 == 0 else list(reversed(sides))
     for name in order:
-        ms = run(sides[name])
+        figures = run(sides[name])
         if i > 0:  # the first pair warms the caches and wineserver
-            times[name].append(ms)
+            times[name].append(figures)
 
-program_ms = statistics.median(times["program"])
-bare_ms = statistics.median(times["bare window"])
-print(f"Start-up under Wine, wine started to the process's end after its first frame;")
-print(f"{pairs} alternating pairs, medians:")
-print(f"| Program | Bare static Qt window | Ratio |")
-print(f"| --- | --- | --- |")
-print(f"| {program_ms:.1f} ms | {bare_ms:.1f} ms | {program_ms / bare_ms:.3f} |")
-for name in sides:
-    print(f"{name}: " + " ".join(f"{t:.0f}" for t in times[name]), file=sys.stderr)
+print(f"Start-up under Wine, {pairs} alternating pairs, medians:")
+print("| Figure | Program | Bare static Qt window | Ratio |")
+print("| --- | --- | --- | --- |")
+for key, label in (("frame", "wine started to first frame"),
+                   ("end", "wine started to process end")):
+    ours = statistics.median(t[key] for t in times["program"])
+    base = statistics.median(t[key] for t in times["bare window"])
+    print(f"| {label} | {ours:.1f} ms | {base:.1f} ms | {ours / base:.3f} |")
 EOF
-wineserver --kill
+wineserver --kill || true

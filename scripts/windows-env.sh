@@ -21,6 +21,12 @@ make_wine_prefix() {
         echo "Making a Wine prefix in $WINEPREFIX"
         mkdir -p "$WINEPREFIX"
         wineboot --init >/dev/null 2>&1
+        # Smoothed text as Windows 10 and 11 draw it by default (ClearType);
+        # a new Wine prefix draws text unsmoothed, where thin strokes such as
+        # a hyphen in Tahoma at 13 pixels fall between the pixels and vanish.
+        wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothing /d 2 /f >/dev/null 2>&1
+        wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothingType /t REG_DWORD /d 2 /f \
+            >/dev/null 2>&1
         wineserver --wait
     fi
 }

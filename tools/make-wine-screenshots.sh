@@ -23,7 +23,7 @@ start_openbox
 
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"; stop_display' EXIT
-wine "$build/tools/screenshots.exe" resources/sample/Dtest.dat "$(winepath -w "$shots")"
+wine "$build/screenshots.exe" resources/sample/Dtest.dat "$(winepath -w "$shots")"
 wineserver --wait
 for name in question indicator result answers; do
     cp "$shots/$name.png" "docs/screenshots/$name-wine.png"
