@@ -7,10 +7,11 @@
 #
 # Each run is `wine bench_startup.exe Dtest.dat` or `wine bench_bare.exe`
 # under Xvfb with openbox and one wineserver kept running throughout. Both
-# quit once their first frame is complete. Two figures: from just before wine
-# starts to the first frame (on the program's own clock, as bench/run.sh
-# takes it on Linux) and to the end of the process (measured here). The two
-# sides alternate, so that drift on the machine hits both alike.
+# quit once their first frame is complete. Three figures: from main() to the
+# first frame, and from just before wine starts to the first frame (both on
+# the program's own clock, as bench/run.sh takes them on Linux) and to the
+# end of the process (measured here). The two sides alternate, so that drift
+# on the machine hits both alike.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -32,8 +33,6 @@ start_xvfb 1024x768x24
 start_openbox
 wineserver --persistent=60
 
-# Run with no standard input: wine that inherits a pipe there took seconds
-# longer to start and to end.
 python3 bench/winestartup.py "$pairs" "$build/bench_startup.exe" "$build/bench_bare.exe" \
     resources/sample/Dtest.dat </dev/null
 wineserver --kill || true
