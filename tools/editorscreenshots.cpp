@@ -10,6 +10,7 @@
 #include "mainwindow.h"
 #include "program.h"
 #include "translation.h"
+#include "windowshot.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,25 +27,9 @@ namespace {
 
 QString g_out;
 
-void settle(int ms = 300)
-{
-    const auto until = QDeadlineTimer(ms);
-    while (!until.hasExpired()) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-}
-
-// Grabs the window with its frame, as the screen shows it, into NAME.png.
 void shoot(QWidget *window, const char *name)
 {
-    settle();
-    const QRect frame = window->frameGeometry();
-    const QPixmap shot = window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(),
-                                                      frame.height());
-    const QString path = QDir(g_out).filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
-    if (!shot.save(path))
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    shoot(window, g_out, name);
 }
 
 // Types \a text into the field named \a name as the user would.

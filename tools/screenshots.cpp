@@ -11,6 +11,7 @@
 #include "mainwindow.h"
 #include "program.h"
 #include "testrun.h"
+#include "windowshot.h"
 
 #include <QAbstractButton>
 
@@ -26,29 +27,9 @@ namespace {
 
 QString g_out;
 
-void settle(int ms = 300)
-{
-    const auto until = QDeadlineTimer(ms);
-    while (!until.hasExpired()) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-}
-
-/// Grabs the window with its frame, as the screen shows it, into NAME.png
-/// (NAME@2x.png at a device pixel ratio of 2).
 void shoot(QWidget *window, const char *name)
 {
-    settle();
-    const QRect frame = window->frameGeometry();
-    const QPixmap shot = window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(),
-                                                      frame.height());
-    const qreal ratio = window->devicePixelRatio();
-    const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
-    const QString path = QDir(g_out).filePath(QString::fromLatin1(name) + suffix
-                                              + QStringLiteral(".png"));
-    if (!shot.save(path))
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    shoot(window, g_out, name);
 }
 
 void answer(MainWindow &window, const char *button)
