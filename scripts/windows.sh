@@ -30,18 +30,54 @@ source scripts/windows-env.sh
 
 cache=$qt_cache
 
-# Debian's source package, through an apt configuration of our own: a source
-# list with the deb-src entry and our own lists and archives, so that the
-# machine's apt configuration and package lists stay as they are. It is kept
-# in download/: the Windows downloads carry it as the source of their Qt.
+# Debian's source package, through an apt configuration of our own: source
+# entries made from the machine's own apt sources, whatever archive, mirror or
+# proxy they point at, and our own lists and archives, so that the machine's
+# apt configuration and package lists stay as they are. It is kept in
+# download/: the Windows downloads carry it as the source of their Qt.
+
+# Writes into the folder $1 the machine's deb entries for its own release as
+# deb-src entries: sources.list from one-line lists, sources.list.d/ from
+# deb822 .sources files. Entries of other suites (third-party archives) are
+# left out.
+write_machine_source_entries() {
+    local release file
+    release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [[ -f $file ]] || continue
+        awk -v release="$release" '
+            $1 == "deb" {
+                for (i = 2; i <= NF; i++)
+                    if ($i ~ ("^" release "([-/]|$)")) { $1 = "deb-src"; print; next }
+            }' "$file"
+    done >"$1/sources.list"
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [[ -f $file ]] || continue
+        awk -v release="$release" '
+            function flush() {
+                if (stanza != "" && ours && enabled) printf "%s\n", stanza
+                stanza = ""; ours = 0; enabled = 1
+            }
+            BEGIN { enabled = 1 }
+            /^[ \t]*$/ { flush(); next }
+            /^#/ { next }
+            /^Types:/ { $0 = "Types: deb-src" }
+            /^Suites:/ { if ($0 ~ ("[ \t]" release "([-/ \t]|$)")) ours = 1 }
+            /^Enabled:[ \t]*no/ { enabled = 0 }
+            { stanza = stanza $0 "\n" }
+            END { flush() }' "$file"
+    done >"$1/sources.list.d/machine.sources"
+    if [[ ! -s $1/sources.list && ! -s $1/sources.list.d/machine.sources ]]; then
+        echo "No apt source of Debian $release on this machine to fetch Qt's source from." >&2
+        exit 1
+    fi
+}
+
 fetch_qt_source() {
     local apt=$cache/apt
+    rm -rf "$apt/sources.list.d"
     mkdir -p "$apt/lists/partial" "$apt/archives/partial" "$apt/sources.list.d"
-    cat >"$apt/sources.list" <<'EOF'
-deb-src http://deb.debian.org/debian bookworm main
-deb-src http://deb.debian.org/debian bookworm-updates main
-deb-src http://deb.debian.org/debian-security bookworm-security main
-EOF
+    write_machine_source_entries "$apt"
     local private=(
         -o "Dir::Etc::SourceList=$apt/sources.list"
         -o "Dir::Etc::SourceParts=$apt/sources.list.d"
