@@ -52,7 +52,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QCoreApplication::translate("main", "Редактор теста"));
     EditorWindow window;
     window.show();
-    if (!arguments.isEmpty())
+    if (arguments.isEmpty())
+        window.openInstalledTest();
+    else
         window.openFile(arguments.first());
     return app.exec();
 }

@@ -167,6 +167,12 @@ private slots:
     void cleanup();
 
     void opensAFile();
+    void opensTheInstalledTestAtTheStart_data();
+    void opensTheInstalledTestAtTheStart();
+    void savesTheInstalledTestInItsPlace();
+    void startsNewWhenNoInstalledTestOpens_data();
+    void startsNewWhenNoInstalledTestOpens();
+    void remarksWaitForTheFirstEdit();
     void showsEachCheckBesideItsField_data();
     void showsEachCheckBesideItsField();
     void doublesAmpersandsOnRequest();
@@ -215,8 +221,26 @@ private:
     {
         return m_dir->filePath(name);
     }
+    /// Where the window installs the test, and where it looks for one at the
+    /// start: in the test's own folder, never the real question file. The
+    /// folder is not made until a test makes it.
+    QString installedPath() const { return path(QStringLiteral("installed/Dtest.dat")); }
+    void makeInstallFolder() const
+    {
+        if (!QDir(m_dir->path()).mkpath(QStringLiteral("installed")))
+            qFatal("cannot make the install folder");
+    }
     /// A window on a file of \a count numbered questions, shown and active.
     void openNumbered(int count);
+    /// The lines of the list of remarks.
+    QStringList remarks() const
+    {
+        QStringList lines;
+        auto *list = child<QListWidget>("problemList");
+        for (int i = 0; i < list->count(); ++i)
+            lines << list->item(i)->text();
+        return lines;
+    }
     template <class T = QWidget>
     T *child(const char *name) const
     {
@@ -251,8 +275,7 @@ void TestEditorWindow::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    // Installing goes into the test's own folder, never to the real question file.
-    m_window = std::make_unique<EditorWindow>(path(QStringLiteral("installed/Dtest.dat")));
+    m_window = std::make_unique<EditorWindow>(installedPath());
 }
 
 void TestEditorWindow::cleanup()
@@ -290,6 +313,170 @@ void TestEditorWindow::opensAFile()
     choose(2);
     QCOMPARE(child<WrappedLineEdit>("questionEdit")->text(), QStringLiteral("Вопрос 3?"));
     QCOMPARE(child<QLabel>("heading")->text(), QStringLiteral("Вопрос 3 из 3"));
+}
+
+void TestEditorWindow::opensTheInstalledTestAtTheStart_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("unreadText");
+
+    QTest::newRow("a test") << numbered(3) << 3 << false;
+    QTest::newRow("a test with text no question holds") << noteLeftOut() << 2 << true;
+}
+
+void TestEditorWindow::opensTheInstalledTestAtTheStart()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, count);
+    QFETCH(bool, unreadText);
+
+    makeInstallFolder();
+    write(installedPath(), file);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    const ModalAnswers modals({});
+    QVERIFY(m_window->openInstalledTest());
+    QCOMPARE(modals.names(), QStringList());
+
+    // Edited as that very file, as if opened with «Открыть».
+    QCOMPARE(m_window->filePath(), installedPath());
+    QCOMPARE(m_window->questions().size(), count);
+    QCOMPARE(currentRow(), 0);
+    QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("Dtest.dat[*]")));
+    QVERIFY(!m_window->isWindowModified());
+    QVERIFY(!m_window->document()->isModified());
+    const QString status = m_window->statusBar()->currentMessage();
+    QVERIFY2(status.startsWith(QStringLiteral("Открыт тест, установленный для учеников: ")
+                               + QDir::toNativeSeparators(installedPath())),
+             qPrintable(status));
+    QCOMPARE(status.contains(QStringLiteral("справа вверху")), unreadText);
+    // A file's remarks are shown at once.
+    QVERIFY(!m_window->document()->isFresh());
+    QVERIFY2(child<QLabel>("problemCaption")->text().startsWith(
+                 QStringLiteral("&Замечания к тесту: ")),
+             qPrintable(child<QLabel>("problemCaption")->text()));
+    QCOMPARE(contents(installedPath()), file);
+}
+
+void TestEditorWindow::savesTheInstalledTestInItsPlace()
+{
+    makeInstallFolder();
+    write(installedPath(), numbered(2));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(m_window->openInstalledTest());
+
+    const ModalAnswers modals({});
+    type(child<QLineEdit>("noteEdit"), QStringLiteral("Исправлено"));
+    QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(modals.names(), QStringList());
+    QVERIFY(!m_window->isWindowModified());
+    QByteArray expected = numbered(2);
+    expected.replace(toCp1251(QStringLiteral("пометка 1")), toCp1251(QStringLiteral("Исправлено")));
+    QCOMPARE(contents(installedPath()), expected);
+    QCOMPARE(m_window->statusBar()->currentMessage(),
+             QStringLiteral("Тест сохранён: ") + QDir::toNativeSeparators(installedPath()));
+}
+
+void TestEditorWindow::startsNewWhenNoInstalledTestOpens_data()
+{
+    QTest::addColumn<QString>("inPlace");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("told");
+
+    QTest::newRow("none installed") << "nothing" << QByteArray() << false;
+    QTest::newRow("not a test") << "file" << toCp1251(QStringLiteral("Вопросы будут позже\r\n"))
+                                << true;
+    QTest::newRow("an empty file") << "file" << QByteArray() << true;
+    QTest::newRow("a folder") << "folder" << QByteArray() << true;
+}
+
+void TestEditorWindow::startsNewWhenNoInstalledTestOpens()
+{
+    QFETCH(QString, inPlace);
+    QFETCH(QByteArray, file);
+    QFETCH(bool, told);
+
+    makeInstallFolder();
+    if (inPlace == QLatin1String("file"))
+        write(installedPath(), file);
+    else if (inPlace == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(installedPath()));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    const ModalAnswers modals({});
+    QVERIFY(!m_window->openInstalledTest());
+    // Nothing in the teacher's way: a word in the status line at most.
+    QCOMPARE(modals.names(), QStringList());
+    const QString status = m_window->statusBar()->currentMessage();
+    if (told) {
+        QVERIFY2(status.startsWith(QStringLiteral("Тест, установленный для учеников, не "
+                                                  "открылся: ")
+                                   + QDir::toNativeSeparators(installedPath())),
+                 qPrintable(status));
+        QVERIFY2(status.contains(QStringLiteral("«Файл» → «Открыть…»")), qPrintable(status));
+    } else {
+        QCOMPARE(status, QString());
+    }
+
+    QCOMPARE(m_window->filePath(), QString());
+    QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("Новый тест[*]")));
+    QCOMPARE(m_window->questions(), QList<DraftQuestion>{DraftQuestion()});
+    QVERIFY(!m_window->isWindowModified());
+    QVERIFY(m_window->document()->isFresh());
+    QCOMPARE(remarks().size(), 1);
+}
+
+void TestEditorWindow::remarksWaitForTheFirstEdit()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto *caption = child<QLabel>("problemCaption");
+    const QStringList waiting{
+        QStringLiteral("Здесь появятся замечания к тесту, когда вы начнёте его писать.")};
+    const QModelIndex first = questionList()->model()->index(0, 0);
+    // A new test: nothing written, nothing remarked on, here or beside the fields.
+    QCOMPARE(remarks(), waiting);
+    QCOMPARE(caption->text(), QStringLiteral("&Замечания к тесту"));
+    QVERIFY(child<QLabel>("questionMessage")->isHidden());
+    QVERIFY(child<QLabel>("answerMessage1")->isHidden());
+    QVERIFY(!first.data(Qt::ForegroundRole).isValid());
+    // The hint leads nowhere.
+    auto *problems = child<QListWidget>("problemList");
+    problems->setCurrentRow(0);
+    problems->setFocus();
+    QTest::keyClick(problems, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), problems);
+    QTest::keyClick(m_window.get(), Qt::Key_F7);
+    QCOMPARE(m_window->statusBar()->currentMessage(),
+             QStringLiteral("Тест пока пуст: впишите первый вопрос и ответы к нему."));
+    QCOMPARE(remarks(), waiting);
+
+    // The first words typed bring the remarks: five empty answers.
+    type(child<WrappedLineEdit>("questionEdit"), QStringLiteral("Кто основал Казахское ханство?"));
+    QCOMPARE(remarks().size(), 5);
+    QCOMPARE(caption->text(), QStringLiteral("&Замечания к тесту: 5 (Enter — перейти к месту)"));
+    QVERIFY(!child<QLabel>("answerMessage1")->isHidden());
+    QCOMPARE(qvariant_cast<QBrush>(first.data(Qt::ForegroundRole)).color(), QColor(176, 0, 0));
+
+    // Undone, the test is empty again, but the teacher has begun: they stay.
+    QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!m_window->isWindowModified());
+    QCOMPARE(remarks().size(), 6);
+    QVERIFY(!child<QLabel>("questionMessage")->isHidden());
+
+    // A new test is quiet again; a file opened shows its remarks at once.
+    m_window->newTest();
+    QCOMPARE(remarks(), waiting);
+    write(path(), "1\r\n"
+                      + block({QStringLiteral("Кто основал Казахское ханство?"), QString(),
+                               QStringLiteral("Керей и Жанибек"), QString(),
+                               QStringLiteral("Абылай"), QStringLiteral("Тауке"),
+                               QStringLiteral("Есим"), QString()}));
+    QVERIFY(m_window->openFile(path()));
+    QCOMPARE(remarks(), QStringList{QStringLiteral("Вопрос 1, ответ 2: ответ пуст. Впишите его "
+                                                   "текст.")});
 }
 
 void TestEditorWindow::showsEachCheckBesideItsField_data()
@@ -563,13 +750,6 @@ void TestEditorWindow::remarksFollowEveryChange()
 {
     openNumbered(3);
     auto *caption = child<QLabel>("problemCaption");
-    const auto remarks = [this] {
-        QStringList lines;
-        auto *list = child<QListWidget>("problemList");
-        for (int i = 0; i < list->count(); ++i)
-            lines << list->item(i)->text();
-        return lines;
-    };
     const QString answerEmpty = QStringLiteral("Вопрос 2, ответ 4: ответ пуст. Впишите его текст.");
     QCOMPARE(remarks(), QStringList{QStringLiteral("Замечаний нет.")});
     QCOMPARE(caption->text(), QStringLiteral("&Замечания к тесту: нет"));
@@ -920,7 +1100,7 @@ void TestEditorWindow::savesWithCtrlS()
 
     // Read again, the test is the one that was saved.
     const QList<DraftQuestion> saved = m_window->questions();
-    EditorWindow again(path(QStringLiteral("installed/Dtest.dat")));
+    EditorWindow again(installedPath());
     QVERIFY(again.openFile(path()));
     QCOMPARE(again.questions(), saved);
 

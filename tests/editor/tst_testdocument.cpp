@@ -124,6 +124,10 @@ private slots:
     void leavesNothingOutOfRange();
     void cleanStateIsTheSavedTest();
     void openingStartsAfresh();
+    void onlyANewEmptyTestIsFresh_data();
+    void onlyANewEmptyTestIsFresh();
+    void freshUntilTheFirstChange_data();
+    void freshUntilTheFirstChange();
     void mergesTypingInOneField_data();
     void mergesTypingInOneField();
     void typingAfterSavingIsANewStep();
@@ -397,6 +401,81 @@ void TestTestDocument::openingStartsAfresh()
     QVERIFY(!m_document->isModified());
     QCOMPARE(m_document->undoStack()->count(), 0);
     QVERIFY(!m_document->undoStack()->canUndo());
+}
+
+void TestTestDocument::onlyANewEmptyTestIsFresh_data()
+{
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("fresh");
+
+    QTest::newRow("a new test") << false << QString() << true;
+    QTest::newRow("questions taken in, not yet saved") << true << QString() << false;
+    QTest::newRow("an empty test opened from its file") << false << QStringLiteral("Dtest.dat")
+                                                        << false;
+}
+
+void TestTestDocument::onlyANewEmptyTestIsFresh()
+{
+    QFETCH(bool, written);
+    QFETCH(QString, path);
+    QFETCH(bool, fresh);
+
+    QList<DraftQuestion> questions = written ? numberedTest(2)
+                                             : QList<DraftQuestion>{DraftQuestion(), DraftQuestion()};
+    questions[1].answers[3].clear();
+    m_document->reset(questions, path);
+    QCOMPARE(m_document->isFresh(), fresh);
+    // The error is there all the same; a fresh test does not show it yet.
+    QVERIFY(m_document->hasError(1));
+    QCOMPARE(data(1, Qt::ForegroundRole).isValid(), !fresh);
+    QCOMPARE(data(1, Qt::ToolTipRole).toString().contains(QStringLiteral("ошибки")), !fresh);
+}
+
+void TestTestDocument::freshUntilTheFirstChange_data()
+{
+    QTest::addColumn<QString>("change");
+
+    QTest::newRow("typed") << "typed";
+    QTest::newRow("replaced") << "replaced";
+    QTest::newRow("question added") << "added";
+    QTest::newRow("question deleted") << "deleted";
+    QTest::newRow("question moved") << "moved";
+    QTest::newRow("right answer chosen") << "right";
+    QTest::newRow("saved as it is") << "saved";
+}
+
+void TestTestDocument::freshUntilTheFirstChange()
+{
+    QFETCH(QString, change);
+
+    m_document->reset({DraftQuestion(), DraftQuestion()});
+    QVERIFY(m_document->isFresh());
+    QVERIFY(!data(0, Qt::ForegroundRole).isValid());
+
+    if (change == QLatin1String("typed"))
+        m_document->editText(0, Field::Answer2, QStringLiteral("Абылай"));
+    else if (change == QLatin1String("replaced"))
+        m_document->replaceText(0, Field::Note, QStringLiteral("7 класс"));
+    else if (change == QLatin1String("added"))
+        m_document->addQuestion(2);
+    else if (change == QLatin1String("deleted"))
+        m_document->deleteQuestion(1);
+    else if (change == QLatin1String("moved"))
+        m_document->moveQuestion(0, 1);
+    else if (change == QLatin1String("right"))
+        m_document->chooseRightAnswer(0, 3);
+    else
+        m_document->markSaved(QStringLiteral("Dtest.dat"));
+    QVERIFY(!m_document->isFresh());
+    // The empty question shows its error now; the list was told (cleanup()).
+    QCOMPARE(qvariant_cast<QBrush>(data(0, Qt::ForegroundRole)).color(), QColor(176, 0, 0));
+
+    // Undone, the change leaves the test as it was, but no longer fresh.
+    while (m_document->undoStack()->canUndo())
+        m_document->undoStack()->undo();
+    QVERIFY(!m_document->isFresh());
+    QVERIFY(data(0, Qt::ForegroundRole).isValid());
 }
 
 void TestTestDocument::mergesTypingInOneField_data()

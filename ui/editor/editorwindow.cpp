@@ -274,12 +274,7 @@ bool EditorWindow::openFile(const QString &path)
         return false;
     }
     const OpenedTest &test = std::get<OpenedTest>(opened);
-    m_document->reset(test.questions, path, test.facts, test.leftovers);
-    selectRow(0);
-    // The file's own faults go once the test is saved in the right form.
-    QList<Problem> problems = checkFileFacts(test.facts, int(test.questions.size()));
-    problems += ::checkTest(questions(), m_fit);
-    m_problemList->showProblems(problems);
+    showOpened(path, test);
     statusBar()->showMessage(
         test.leftovers.lines.isEmpty()
             ? tr("Открыт файл %1.").arg(QDir::toNativeSeparators(path))
@@ -287,6 +282,44 @@ bool EditorWindow::openFile(const QString &path)
                  "он показан справа вверху.")
                   .arg(QDir::toNativeSeparators(path)));
     return true;
+}
+
+bool EditorWindow::openInstalledTest()
+{
+    // Edited as the same file as «Открыть» would give: in Qt's form of the path.
+    const QString path = QDir::fromNativeSeparators(m_installPath);
+    const QString shown = QDir::toNativeSeparators(path);
+    const std::variant<OpenedTest, LoadError> opened = openTest(path);
+    if (const auto *error = std::get_if<LoadError>(&opened)) {
+        // No test installed yet is the usual first start: nothing to say.
+        // A faulty one the teacher learns of without a window in the way;
+        // opening it shows what is wrong.
+        if (error->kind != LoadError::Kind::Missing)
+            statusBar()->showMessage(
+                tr("Тест, установленный для учеников, не открылся: %1. Откройте этот файл "
+                   "(«Файл» → «Открыть…»), и редактор покажет, что с ним не так.")
+                    .arg(shown));
+        return false;
+    }
+    const OpenedTest &test = std::get<OpenedTest>(opened);
+    showOpened(path, test);
+    statusBar()->showMessage(
+        test.leftovers.lines.isEmpty()
+            ? tr("Открыт тест, установленный для учеников: %1").arg(shown)
+            : tr("Открыт тест, установленный для учеников: %1. В нём есть текст, который "
+                 "программа теста не прочитает: он показан справа вверху.")
+                  .arg(shown));
+    return true;
+}
+
+void EditorWindow::showOpened(const QString &path, const OpenedTest &test)
+{
+    m_document->reset(test.questions, path, test.facts, test.leftovers);
+    selectRow(0);
+    // The file's own faults go once the test is saved in the right form.
+    QList<Problem> problems = checkFileFacts(test.facts, int(test.questions.size()));
+    problems += ::checkTest(questions(), m_fit);
+    m_problemList->showProblems(problems);
 }
 
 bool EditorWindow::save()
@@ -432,6 +465,11 @@ bool EditorWindow::settleLostLines(const QString &dropText)
 
 void EditorWindow::checkTest()
 {
+    if (m_document->isFresh()) {
+        statusBar()->showMessage(tr("Тест пока пуст: впишите первый вопрос и ответы к нему."));
+        m_problemList->setFocus();
+        return;
+    }
     // The list is always up to date; the button takes the teacher to it.
     showProblems();
     const qsizetype count = m_problemList->problems().size();
@@ -442,6 +480,13 @@ void EditorWindow::checkTest()
 
 void EditorWindow::showProblems()
 {
+    // A new empty test has nothing but empty fields to remark on.
+    if (m_document->isFresh()) {
+        m_problemList->showHint(tr("Здесь появятся замечания к тесту, когда вы начнёте его "
+                                   "писать."));
+        m_problemCaption->setText(tr("&Замечания к тесту"));
+        return;
+    }
     const QList<Problem> problems = m_checks->problems();
     m_problemList->showProblems(problems);
     m_problemCaption->setText(
@@ -559,7 +604,8 @@ void EditorWindow::showCurrent()
         m_form->clear();
     } else {
         m_form->setQuestion(questions()[row], row + 1, count);
-        m_form->showProblems(m_checks->problemsOf(row));
+        m_form->showProblems(m_document->isFresh() ? QList<Problem>()
+                                                   : m_checks->problemsOf(row));
     }
     m_deleteButton->setEnabled(row >= 0);
     m_deleteAction->setEnabled(row >= 0);

@@ -23,12 +23,14 @@ class QPushButton;
 class TestDocument;
 class UnusedLinesPanel;
 struct ImportedTest;
+struct OpenedTest;
 
 /// The question editor's window («Редактор теста»): the list of questions
 /// on the left, the texts of the chosen one on the right with what is wrong
 /// with them; below, the list of every problem of the test and their count,
 /// and the buttons that show the test as a student sees it and install it
-/// for the test program. The problems follow every change as it is made.
+/// for the test program. The problems follow every change as it is made;
+/// on a new empty test they wait for the first.
 ///
 /// Every mnemonic and shortcut works with the Russian or the Latin keyboard
 /// layout on (LayoutFreeShortcuts); Delete in the question list deletes the
@@ -60,6 +62,12 @@ public:
     /// Opens \a path in place of the test being edited, without asking about
     /// unsaved changes. On failure shows the reason and keeps the test.
     bool openFile(const QString &path);
+    /// At the start, with no file to open: opens the test installed for the
+    /// students, at the install path, as openFile() does, and says so in the
+    /// status line. Where there is no file, keeps the new test; where the
+    /// file cannot be opened, keeps it too and says so in the status line,
+    /// asking nothing. True if the installed test was opened.
+    bool openInstalledTest();
     /// Saves the test to \a path, which it is then edited as. On failure
     /// shows the reason; the file at \a path is as it was.
     bool saveTo(const QString &path);
@@ -106,6 +114,8 @@ private:
     /// Puts the questions of \a test, imported from \a path, in place of
     /// the test as a new one, and says what the import left out.
     bool openImported(const QString &path, const ImportedTest &test);
+    /// Puts \a test, read from \a path, in place of the test as that file.
+    void showOpened(const QString &path, const OpenedTest &test);
     QWidget *buildQuestionList();
     QWidget *buildProblemList();
     void followDocument();
@@ -125,7 +135,8 @@ private:
     void onPlaceChanged(int question, std::optional<Field> field);
     void goTo(int question, Field field);
     void showEncoding(TextEncoding encoding);
-    /// Lists the problems LiveChecks keeps, with their count.
+    /// Lists the problems LiveChecks keeps, with their count; on a fresh
+    /// test (TestDocument::isFresh()), a word of when they will come.
     void showProblems();
     void showTitle();
 

@@ -39,9 +39,10 @@ void ProblemList::showProblems(const QList<Problem> &problems)
 {
     // Called after every edit: a list that stays the same is left alone,
     // so that the line chosen in it stays chosen.
-    if (count() > 0 && problems == m_shown)
+    if (count() > 0 && !m_hinting && problems == m_shown)
         return;
     m_shown = problems;
+    m_hinting = false;
     const int current = currentRow();
     clear();
     if (problems.isEmpty()) {
@@ -57,4 +58,13 @@ void ProblemList::showProblems(const QList<Problem> &problems)
     }
     if (current >= 0)
         setCurrentRow(std::min(current, count() - 1));
+}
+
+void ProblemList::showHint(const QString &text)
+{
+    m_shown.clear();
+    m_hinting = true;
+    clear();
+    auto *item = new QListWidgetItem(text, this);
+    item->setData(QuestionRole, -1);
 }

@@ -23,6 +23,9 @@ public:
     /// Lists \a problems in their order. Showing the same again changes
     /// nothing, the line chosen included.
     void showProblems(const QList<Problem> &problems);
+    /// Shows \a text in place of the problems, in the ordinary colour, on
+    /// a line that leads nowhere: problems() is empty.
+    void showHint(const QString &text);
     /// The problems listed.
     const QList<Problem> &problems() const { return m_shown; }
 
@@ -32,4 +35,5 @@ signals:
 
 private:
     QList<Problem> m_shown;
+    bool m_hinting = false;
 };

@@ -32,7 +32,7 @@ QVariant TestDocument::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return tr("%1. %2").arg(row + 1).arg(text.isEmpty() ? tr("(пустой вопрос)") : text);
     case Qt::ForegroundRole:
-        if (hasError(row))
+        if (hasError(row) && !m_fresh)
             return QBrush(colorOf(Problem::Severity::Error));
         return {};
     case Qt::ToolTipRole: {
@@ -40,7 +40,7 @@ QVariant TestDocument::data(const QModelIndex &index, int role) const
         QStringList lines;
         if (!text.isEmpty())
             lines << text;
-        if (hasError(row))
+        if (hasError(row) && !m_fresh)
             lines << tr("В вопросе есть ошибки.");
         return lines.isEmpty() ? QVariant() : QVariant(lines.join(QLatin1Char('\n')));
     }
@@ -60,6 +60,9 @@ void TestDocument::reset(const QList<DraftQuestion> &questions, const QString &p
                          const FileFacts &facts, const FileLeftovers &leftovers)
 {
     Content content{questions, facts, leftovers, realignTest(questions, facts, leftovers)};
+    m_fresh = path.isEmpty()
+        && std::all_of(questions.begin(), questions.end(),
+                       [](const DraftQuestion &question) { return question == DraftQuestion(); });
     swapContent(content);
     m_undoStack.clear();
     if (m_path != path) {
@@ -84,6 +87,8 @@ void TestDocument::markSaved(const QString &path)
         m_realignment.reset();
         emit leftoversChanged();
     }
+    // A file now, even an empty one: its remarks are shown.
+    endFreshness();
     m_undoStack.setClean();
     if (m_path != path) {
         m_path = path;
@@ -94,39 +99,39 @@ void TestDocument::markSaved(const QString &path)
 void TestDocument::addQuestion(int at)
 {
     if (at >= 0 && at <= count())
-        m_undoStack.push(new AddQuestionCommand(*this, at));
+        push(new AddQuestionCommand(*this, at));
 }
 
 void TestDocument::deleteQuestion(int at)
 {
     if (at >= 0 && at < count())
-        m_undoStack.push(new DeleteQuestionCommand(*this, at));
+        push(new DeleteQuestionCommand(*this, at));
 }
 
 void TestDocument::moveQuestion(int from, int to)
 {
     if (from != to && from >= 0 && from < count() && to >= 0 && to < count())
-        m_undoStack.push(new MoveQuestionCommand(*this, from, to));
+        push(new MoveQuestionCommand(*this, from, to));
 }
 
 void TestDocument::editText(int question, Field field, const QString &text)
 {
     if (question >= 0 && question < count() && m_questions[question].textOf(field) != text)
-        m_undoStack.push(new EditTextCommand(*this, question, field, text,
-                                             EditTextCommand::Merge::Typing));
+        push(new EditTextCommand(*this, question, field, text,
+                                 EditTextCommand::Merge::Typing));
 }
 
 void TestDocument::replaceText(int question, Field field, const QString &text)
 {
     if (question >= 0 && question < count() && m_questions[question].textOf(field) != text)
-        m_undoStack.push(new EditTextCommand(*this, question, field, text,
-                                             EditTextCommand::Merge::Never));
+        push(new EditTextCommand(*this, question, field, text,
+                                 EditTextCommand::Merge::Never));
 }
 
 void TestDocument::chooseRightAnswer(int question, int answer)
 {
     if (question >= 0 && question < count() && answer > 1 && answer <= AnswerCount)
-        m_undoStack.push(new RightAnswerCommand(*this, question, answer));
+        push(new RightAnswerCommand(*this, question, answer));
 }
 
 void TestDocument::realign()
@@ -134,8 +139,25 @@ void TestDocument::realign()
     if (!m_realignment)
         return;
     const Realignment &realigned = *m_realignment;
-    m_undoStack.push(new ReplaceTestCommand(
+    push(new ReplaceTestCommand(
         *this, Content{realigned.questions, realigned.facts, realigned.leftovers, std::nullopt}));
+}
+
+void TestDocument::push(QUndoCommand *command)
+{
+    // Those who read freshness, the rows' colours and the window's remarks,
+    // learn that it is over before they learn of the change.
+    endFreshness();
+    m_undoStack.push(command);
+}
+
+void TestDocument::endFreshness()
+{
+    if (!m_fresh)
+        return;
+    m_fresh = false;
+    if (count() > 0)
+        emit dataChanged(index(0), index(count() - 1));
 }
 
 void TestDocument::swapContent(Content &content)

@@ -68,12 +68,18 @@ public:
     bool hasError(int index) const;
     /// True while the test differs from the file: the undo stack is not clean.
     bool isModified() const { return !m_undoStack.isClean(); }
+    /// True for a new empty test no one has changed yet: reset() with no
+    /// path and empty questions only, with no change since, not even one
+    /// undone, and not saved. Its remarks would only say that everything is
+    /// still empty; the rows show no error while it is.
+    bool isFresh() const { return m_fresh; }
 
     QUndoStack *undoStack() { return &m_undoStack; }
 
     /// Puts \a questions in place of the test, edited as \a path, read with
     /// \a facts, the file's text outside them \a leftovers; clears the undo
-    /// stack, so nothing is modified.
+    /// stack, so nothing is modified. With no path and empty questions only,
+    /// the test is fresh (isFresh()).
     void reset(const QList<DraftQuestion> &questions, const QString &path = QString(),
                const FileFacts &facts = FileFacts(), const FileLeftovers &leftovers = {});
     /// The test as it is now was saved to \a path: it is edited as that file
@@ -130,6 +136,11 @@ private:
     /// Swaps \a content with the test the document holds.
     void swapContent(Content &content);
 
+    /// Every change goes on the stack here, the first ending isFresh()
+    /// before any signal of the change.
+    void push(QUndoCommand *command);
+    /// The test is fresh no more; the rows tell their views so.
+    void endFreshness();
     // Whether question \a index has an error, its place in the test aside.
     bool checkErrors(int index) const;
     void renumberFrom(int first);
@@ -146,5 +157,6 @@ private:
     FileLeftovers m_leftovers;
     std::optional<Realignment> m_realignment;
     TextEncoding m_encoding = TextEncoding::Windows1251;
+    bool m_fresh = false;
     QUndoStack m_undoStack;
 };
