@@ -20,15 +20,25 @@ struct LoadErrorText
     Q_DECLARE_TR_FUNCTIONS(LoadErrorText)
 };
 
-QString withPath(const QString &what, const QString &path, const QString &expected)
+// What went wrong, said before the path, and what to do about it, said after.
+struct Words
 {
-    return QStringLiteral("%1\n%2\n\n%3").arg(what, path, expected);
+    QString what;
+    QString advice;
+};
+
+// The teacher's way to put a test where the test program takes it.
+QString installAgain()
+{
+    return LoadErrorText::tr("Установите тест заново: откройте свою копию теста в редакторе "
+                             "теста и нажмите «Установить для теста».");
 }
 
-QString expectedCount()
+QString fixCount()
 {
-    return LoadErrorText::tr("В первой строке файла ожидается число вопросов — целое число "
-              "от 1 до %1, например «%1».")
+    return LoadErrorText::tr("Исправьте первую строку в Блокноте: в её начале должно стоять "
+                             "число вопросов от 1 до %1. Или установите тест заново из "
+                             "редактора теста.")
         .arg(MaxQuestions);
 }
 
@@ -92,69 +102,101 @@ QString typeText(LoadError::FileType type)
     return LoadErrorText::tr("не обычный файл");
 }
 
+// What to do when an existing file could not be opened, after the reason.
+QString openAdvice(LoadError::OpenFailure failure)
+{
+    using F = LoadError::OpenFailure;
+    switch (failure) {
+    case F::NoPermission:
+        return LoadErrorText::tr("Скорее всего, его положили под другой учётной записью. "
+                                 "Попросите учителя снова установить тест кнопкой «Установить "
+                                 "для теста» в редакторе теста или администратора — дать группе "
+                                 "«Пользователи» право на чтение этого файла.");
+    case F::LockedForWriting:
+        return LoadErrorText::tr("Дождитесь, пока она закончит, и попробуйте снова.");
+    case F::TooManyOpenFiles:
+        return LoadErrorText::tr("Закройте другие программы и попробуйте снова.");
+    case F::LinkLoop:
+    case F::PathTooLong:
+    case F::System:
+        break;
+    }
+    return LoadErrorText::tr("Покажите это сообщение тому, кто обслуживает компьютеры.");
+}
+
+Words wordsFor(const LoadError &error)
+{
+    using K = LoadError::Kind;
+    switch (error.kind) {
+    case K::Missing:
+        return {LoadErrorText::tr("Не найден файл с вопросами теста:"),
+                LoadErrorText::tr("Учитель может установить тест: откройте файл теста в "
+                                  "программе «Редактор теста» и нажмите «Установить для "
+                                  "теста».")};
+    case K::CannotOpen:
+        return {LoadErrorText::tr("Не удалось открыть файл с вопросами теста:"),
+                LoadErrorText::tr("Причина: %1.\n%2")
+                    .arg(reasonText(error.failure, error.systemError),
+                         openAdvice(error.failure))};
+    case K::NotRegular:
+        return {LoadErrorText::tr("Вместо файла с вопросами теста по этому пути находится %1:")
+                    .arg(typeText(error.type)),
+                LoadErrorText::tr("Переименуйте или удалите то, что там лежит, и установите "
+                                  "тест заново из редактора теста кнопкой «Установить для "
+                                  "теста».")};
+    case K::NoCount:
+        if (error.countText.isEmpty())
+            return {LoadErrorText::tr("Файл с вопросами теста пуст:"), installAgain()};
+        return {LoadErrorText::tr("В начале файла с вопросами теста стоит «%1», а не число "
+                                  "вопросов:")
+                    .arg(error.countText),
+                fixCount()};
+    case K::CountOutOfRange:
+        return {LoadErrorText::tr("В файле с вопросами теста указано неверное число вопросов "
+                                  "«%1»:")
+                    .arg(error.countText),
+                fixCount()};
+    case K::Utf16WithoutMark:
+        return {LoadErrorText::tr("Файл с вопросами теста сохранён в кодировке UTF-16 (%1) без "
+                                  "метки в начале, и программа не может его прочитать:")
+                    .arg(error.bigEndian ? QStringLiteral("big-endian")
+                                         : QStringLiteral("little-endian")),
+                LoadErrorText::tr("Откройте файл в Блокноте, выберите «Файл» → «Сохранить "
+                                  "как», в списке «Кодировка» выберите «UTF-8» и сохраните "
+                                  "файл.")};
+    case K::Misaligned:
+        return {LoadErrorText::tr("В файле с вопросами теста сдвинуты строки:"),
+                LoadErrorText::tr("В строке %1 вместо пустой строки-разделителя стоит текст; "
+                                  "похоже, в вопросе %2 пропущена строка, и ответы учеников "
+                                  "проверялись бы не по тем ответам. Откройте файл в редакторе "
+                                  "теста: он покажет, где сдвиг.")
+                    .arg(error.line)
+                    .arg(error.question)};
+    case K::NoDecoder:
+        break;
+    }
+    // A fault of the build, not of the file: said for whoever built it.
+    return {LoadErrorText::tr("Эта сборка Qt не умеет читать кодировку Windows-1251, поэтому "
+                              "вопросы теста нельзя показать:"),
+            LoadErrorText::tr("Нужна библиотека Qt с поддержкой кодировки Windows-1251 (сборка "
+                              "с ICU).")};
+}
+
 } // namespace
 
 QString loadErrorMessage(const LoadError &error)
 {
-    using K = LoadError::Kind;
+    const Words words = wordsFor(error);
     // Windows users know paths by backslashes.
-    const QString path = QDir::toNativeSeparators(error.path);
-    switch (error.kind) {
-    case K::Missing:
-        return withPath(LoadErrorText::tr("Не найден файл с вопросами теста:"), path,
-                        LoadErrorText::tr("Положите по этому пути файл теста в кодировке Windows-1251 и "
-                           "запустите программу снова."));
-    case K::CannotOpen:
-        if (error.failure == LoadError::OpenFailure::NoPermission)
-            return withPath(
-                LoadErrorText::tr("Не удалось открыть файл с вопросами теста:"), path,
-                LoadErrorText::tr("Причина: нет прав на чтение файла. Скорее всего, его "
-                                  "положили под другой учётной записью. Попросите учителя "
-                                  "снова установить тест кнопкой «Установить для теста» в "
-                                  "редакторе теста или администратора — дать группе "
-                                  "«Пользователи» право на чтение этого файла."));
-        return withPath(LoadErrorText::tr("Не удалось открыть файл с вопросами теста:"), path,
-                        LoadErrorText::tr("Причина: %1.\nОжидается файл, доступный для чтения.")
-                            .arg(reasonText(error.failure, error.systemError)));
-    case K::NotRegular:
-        return withPath(LoadErrorText::tr("Вместо файла с вопросами теста по этому пути находится %1:")
-                            .arg(typeText(error.type)),
-                        path, LoadErrorText::tr("Ожидается обычный текстовый файл теста."));
-    case K::NoCount:
-        return withPath(error.countText.isEmpty()
-                            ? LoadErrorText::tr("Файл с вопросами теста пуст:")
-                            : LoadErrorText::tr("В начале файла с вопросами теста стоит «%1», а не число "
-                                 "вопросов:")
-                                  .arg(error.countText),
-                        path, expectedCount());
-    case K::CountOutOfRange:
-        return withPath(LoadErrorText::tr("В файле с вопросами теста указано неверное число вопросов «%1»:")
-                            .arg(error.countText),
-                        path, expectedCount());
-    case K::Utf16WithoutMark:
-        return withPath(
-            LoadErrorText::tr("Файл с вопросами теста сохранён в кодировке UTF-16 (%1) без "
-                              "метки в начале, и программа не может его прочитать:")
-                .arg(error.bigEndian ? QStringLiteral("big-endian")
-                                     : QStringLiteral("little-endian")),
-            path,
-            LoadErrorText::tr("Откройте файл в Блокноте, выберите «Файл» → «Сохранить как», "
-                              "в списке «Кодировка» выберите «UTF-8» и сохраните файл."));
-    case K::Misaligned:
-        return withPath(
-            LoadErrorText::tr("В файле с вопросами теста сдвинуты строки:"), path,
-            LoadErrorText::tr("В строке %1 вместо пустой строки-разделителя стоит текст; "
-                              "похоже, в вопросе %2 пропущена строка, и ответы учеников "
-                              "проверялись бы не по тем ответам. Откройте файл в редакторе "
-                              "теста: он покажет, где сдвиг.")
-                .arg(error.line)
-                .arg(error.question));
-    case K::NoDecoder:
-        break;
-    }
-    return withPath(LoadErrorText::tr("Эта сборка Qt не умеет читать кодировку Windows-1251, поэтому "
-                       "вопросы теста нельзя показать:"),
-                    path,
-                    LoadErrorText::tr("Нужна библиотека Qt с поддержкой кодировки Windows-1251 (сборка "
-                       "с ICU)."));
+    return QStringLiteral("%1\n%2\n\n%3")
+        .arg(words.what, QDir::toNativeSeparators(error.path), words.advice);
+}
+
+QString loadErrorLine(const LoadError &error)
+{
+    Words words = wordsFor(error);
+    // The colon led to the path, which the report has already named.
+    if (words.what.endsWith(QLatin1Char(':')))
+        words.what.back() = QLatin1Char('.');
+    return words.what + QLatin1Char(' ') + words.advice.replace(QLatin1Char('\n'), QLatin1Char(' '));
 }

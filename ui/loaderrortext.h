@@ -6,5 +6,10 @@
 #include <QString>
 
 /// \a error as the user reads it, in Russian: what is wrong, the file's full
-/// path on a line of its own, and what is expected instead.
+/// path (with the system's separators) on a line of its own, and what to do
+/// about it.
 QString loadErrorMessage(const LoadError &error);
+
+/// \a error on one line, for a report that names the file before it (the
+/// editor's --check): the words of loadErrorMessage() without the path.
+QString loadErrorLine(const LoadError &error);

@@ -11,6 +11,15 @@
 
 namespace {
 
+/// \a text in UTF-16, little-endian, without the byte-order mark.
+QByteArray utf16WithoutMark(const QString &text)
+{
+    QByteArray bytes;
+    for (const QChar c : text)
+        bytes.append(char(c.unicode() & 0xff)).append(char(c.unicode() >> 8));
+    return bytes;
+}
+
 /// A sound block of question \a n, in Windows-1251 with CR LF.
 QByteArray sound(int n)
 {
@@ -35,6 +44,8 @@ private slots:
     void checks();
     void saysWhereTheFileDisagreesWithItsCount_data();
     void saysWhereTheFileDisagreesWithItsCount();
+    void saysWhatToDoWithAFileItCannotRead_data();
+    void saysWhatToDoWithAFileItCannotRead();
     void converts_data();
     void converts();
     void namesEveryLineAConversionWouldLose_data();
@@ -192,6 +203,64 @@ void TestCommandLine::saysWhereTheFileDisagreesWithItsCount()
         QVERIFY2(QRegularExpression(lines[i]).match(said[i].mid(prefix.size())).hasMatch(),
                  qPrintable(said[i]));
     }
+}
+
+void TestCommandLine::saysWhatToDoWithAFileItCannotRead_data()
+{
+    // What stands at IN: "file" (the bytes below), "nothing" or "folder".
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QByteArray>("file");
+    // Each in the one line after "<file>: ошибка: ", as the test program says it.
+    QTest::addColumn<QStringList>("fragments");
+
+    QTest::newRow("no file") << QStringLiteral("nothing") << QByteArray()
+                             << QStringList{"Файл не найден."};
+    QTest::newRow("empty file") << QStringLiteral("file") << QByteArray("\r\n  \r\n")
+                                << QStringList{"Файл с вопросами теста пуст. Установите тест "
+                                               "заново: откройте свою копию теста в редакторе "
+                                               "теста и нажмите «Установить для теста»."};
+    QTest::newRow("word for the count")
+        << QStringLiteral("file") << toCp1251(QStringLiteral("пять\r\n")) + sound(1)
+        << QStringList{"стоит «пять», а не число вопросов. Исправьте первую строку в Блокноте",
+                       "от 1 до 30"};
+    QTest::newRow("count out of range")
+        << QStringLiteral("file") << "31\r\n" + sound(1)
+        << QStringList{"неверное число вопросов «31». Исправьте первую строку в Блокноте",
+                       "от 1 до 30"};
+    QTest::newRow("UTF-16 without the mark")
+        << QStringLiteral("file")
+        << utf16WithoutMark(QStringLiteral("1\r\nКто?\r\n\r\nА\r\nБ\r\nВ\r\nГ\r\nД\r\n\r\n"))
+        << QStringList{"в кодировке UTF-16 (little-endian) без метки в начале",
+                       "Откройте файл в Блокноте, выберите «Файл» → «Сохранить как», в списке "
+                       "«Кодировка» выберите «UTF-8» и сохраните файл."};
+    QTest::newRow("a folder") << QStringLiteral("folder") << QByteArray()
+                              << QStringList{"находится папка. Переименуйте или удалите",
+                                             "«Установить для теста»."};
+}
+
+void TestCommandLine::saysWhatToDoWithAFileItCannotRead()
+{
+    QFETCH(QString, place);
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, fragments);
+
+    const QString in = path(QStringLiteral("in.dat"));
+    QFile::remove(in);
+    if (place == QLatin1String("file"))
+        writeFixture(m_dir, file, QStringLiteral("in.dat"));
+    else if (place == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(in));
+
+    const int status = run({QStringLiteral("--check"), QStringLiteral("IN")});
+    QDir().rmdir(in);
+    QCOMPARE(status, 1);
+    const QString prefix = QDir::toNativeSeparators(in) + QStringLiteral(": ошибка: ");
+    // One line, as every finding, for editors and scripts that read them.
+    QVERIFY2(m_out.startsWith(prefix) && m_out.indexOf(QLatin1Char('\n')) == m_out.size() - 1,
+             qPrintable(m_out));
+    for (const QString &fragment : fragments)
+        QVERIFY2(m_out.contains(fragment), qPrintable(m_out));
+    QCOMPARE(m_err, QString());
 }
 
 void TestCommandLine::converts_data()

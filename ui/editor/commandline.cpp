@@ -52,30 +52,16 @@ struct Finding
     QString message;
 };
 
-// Why the file cannot be checked at all, as a file check words it; the test
-// program's words tell a pupil's teacher what to do instead.
+// Why the file cannot be checked at all, on one line as every finding is,
+// in the test program's words: what is wrong and what to do about it. Only
+// a file that is not there is just named so: the test program's advice for
+// it is how to install a test.
 QString unreadableFile(const QString &file, const LoadError &error)
 {
     const QString severity = severityWord(Problem::Severity::Error);
-    switch (error.kind) {
-    case LoadError::Kind::Missing:
+    if (error.kind == LoadError::Kind::Missing)
         return CommandLineText::tr("%1: %2: Файл не найден.").arg(file, severity);
-    case LoadError::Kind::NoCount:
-        if (error.countText.isEmpty())
-            return CommandLineText::tr("%1: %2: Файл пуст.").arg(file, severity);
-        return CommandLineText::tr("%1: %2: Первая строка: в начале файла стоит «%3», а "
-                                   "должно стоять число вопросов от 1 до %4.")
-            .arg(file, severity, error.countText)
-            .arg(MaxQuestions);
-    case LoadError::Kind::CountOutOfRange:
-        return CommandLineText::tr("%1: %2: Первая строка: указано число вопросов «%3», а "
-                                   "их может быть от 1 до %4.")
-            .arg(file, severity, error.countText)
-            .arg(MaxQuestions);
-    default:
-        break;
-    }
-    return loadErrorMessage(error);
+    return QStringLiteral("%1: %2: %3").arg(file, severity, loadErrorLine(error));
 }
 
 // What the file's lines say beyond the problems of its questions: the count
