@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -209,6 +210,11 @@ void TestTestFile::failedSaveLeavesOldFileWhole_data()
     QTest::newRow("folder missing") << QStringLiteral("missing folder")
                                     << SaveError::Kind::NoFolderRights
                                     << QStringLiteral("нельзя создать файл");
+    // The teacher is told the way out: another file.
+    QTest::newRow("file write-protected")
+        << QStringLiteral("read-only file") << SaveError::Kind::ReadOnly
+        << QStringLiteral("файл защищён от записи; сохраните тест в другой файл командой "
+                          "«Файл» → «Сохранить как…»");
 #ifndef Q_OS_WIN
     // The write fails half-way, as on a full disk: the limit holds for root too.
     QTest::newRow("write cut short") << QStringLiteral("file size limit")
@@ -234,6 +240,17 @@ void TestTestFile::failedSaveLeavesOldFileWhole()
     if (how == QLatin1String("missing folder")) {
         target = m_dir.filePath(QStringLiteral("no such folder/Dtest.dat"));
         error = saveTest(target, bigger);
+    } else if (how == QLatin1String("read-only file")) {
+        const QFileDevice::Permissions writable = QFile::permissions(target);
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadUser
+                                                  | QFileDevice::ReadGroup
+                                                  | QFileDevice::ReadOther));
+        const bool protectedFile = !QFileInfo(target).isWritable();
+        if (protectedFile)
+            error = saveTest(target, bigger);
+        QFile::setPermissions(target, writable);
+        if (!protectedFile)
+            QSKIP("root writes into any file");
     }
 #ifndef Q_OS_WIN
     else if (how == QLatin1String("file size limit")) {

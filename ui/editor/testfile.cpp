@@ -159,7 +159,11 @@ std::optional<SaveError> saveTest(const QString &path, const QList<DraftQuestion
         // The system's words would only say the same again.
         if (target.exists() && !target.isWritable())
             return SaveError{K::ReadOnly,
-                             failure(path, TestFileText::tr("файл защищён от записи"), existed)};
+                             failure(path,
+                                     TestFileText::tr("файл защищён от записи; сохраните тест "
+                                                      "в другой файл командой «Файл» → "
+                                                      "«Сохранить как…»"),
+                                     existed)};
         return SaveError{K::NoFolderRights,
                          failure(path,
                                  TestFileText::tr("в папке %1 нельзя создать файл: нет прав на "
