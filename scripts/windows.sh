@@ -390,7 +390,12 @@ printf '\r\n\r\n1251\t_ForceCodepage\r\n' >"$installer/_ForceCodepage.idt"
 # Each is installed silently, its two programs started from where it put
 # them, and uninstalled silently: what it put in place must be gone, and the
 # question file in C:\Windows\Temp, which neither uninstaller touches, must
-# stay. The programs run on Wine's X11 driver in a virtual display: the
+# stay. Each must refuse to install over the other, silently with a non-zero
+# exit code and nothing written. The setup's waiting uninstall commands (the
+# guide's and the one registered in Apps & features) must have removed
+# everything when they return; a plain uninstall.exe /S, which returns early,
+# once Wine has nothing left running. No uninstaller may leave its copy in
+# Temp. The programs run on Wine's X11 driver in a virtual display: the
 # offscreen platform of the tests is not built into them.
 # shellcheck source=scripts/virtual-display.sh
 source scripts/virtual-display.sh
@@ -403,6 +408,11 @@ program_dir_win='C:\Program Files\KazHistory'
 program_dir=$drive_c/Program\ Files/KazHistory
 question_file=$drive_c/windows/temp/Dtest.dat
 menu_folder='Microsoft/Windows/Start Menu/Programs/История Казахстана'
+setup_win=$(winepath -w "$root/$setup")
+msi_win=$(winepath -w "$root/$msi")
+setup_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\KazHistory'
+product_code=$(msiinfo export "$msi" Property | sed -n 's/^ProductCode\t\([^\r]*\).*/\1/p')
+msi_key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$product_code"
 # The test window's client area in the design, which no message box has.
 window_size=$(sed -n 's/.*ClientSize{\([0-9]*\), *\([0-9]*\)}.*/\1x\2/p' ui/mainwindowdesign.h)
 
@@ -429,7 +439,8 @@ test_program_starts() {
     [[ -n $shown ]]
 }
 
-check_installed() {
+# Every file, Start-menu entry and the Apps & features key in place.
+check_files() {
     local kind=$1 key=$2 file menu
     for file in kazhistory.exe kazhistory-editor.exe Dtest.dat README.txt; do
         cmp -s "$stage/$file" "$program_dir/$file" || fail "$kind" "$file is not installed"
@@ -439,14 +450,20 @@ check_installed() {
             fail "$kind" "licenses/${file##*/} is not installed"
     done
     menu=$(start_menu_folder) || fail "$kind" "no Start-menu folder «История Казахстана»"
-    for file in "История Казахстана.lnk" "Редактор теста.lnk"; do
+    for file in "История Казахстана.lnk" "Редактор теста.lnk" "Инструкция.lnk"; do
         [[ -f $menu/$file ]] || fail "$kind" "no Start-menu entry $file"
     done
     wine reg query "$key" >/dev/null 2>&1 || fail "$kind" "no Apps & features entry $key"
+}
+
+check_installed() {
+    local kind=$1 key=$2 menu
+    check_files "$kind" "$key"
+    menu=$(start_menu_folder)
     wine "$program_dir_win\\kazhistory-editor.exe" --help >/dev/null 2>&1 ||
         fail "$kind" "kazhistory-editor.exe --help did not return 0"
     test_program_starts || fail "$kind" "kazhistory.exe showed no test window"
-    echo "$kind: installed in $program_dir_win, menu entries in ${menu#"$drive_c"/}, both programs start"
+    echo "$kind: installed in $program_dir_win, menu entries (with «Инструкция») in ${menu#"$drive_c"/}, both programs start"
 }
 
 check_removed() {
@@ -454,7 +471,17 @@ check_removed() {
     [[ ! -e $program_dir ]] || fail "$kind" "left behind: $(find "$program_dir" | tr '\n' ' ')"
     ! start_menu_folder >/dev/null || fail "$kind" "the Start-menu folder is left"
     ! wine reg query "$key" >/dev/null 2>&1 || fail "$kind" "the entry $key is left"
-    echo "$kind: uninstalled, nothing left"
+}
+
+# NSIS's uninstaller copies itself into a ~nsu*.tmp folder; NSIS's other
+# temporary files and folders are ns*.tmp. Checked once Wine has nothing
+# left running.
+check_no_temp_files() {
+    local kind=$1 left
+    wineserver --wait
+    left=$(find "$drive_c/users" "$drive_c/windows/temp" -maxdepth 5 \
+        \( -name '~nsu*' -o -name 'ns*.tmp' \) -print)
+    [[ -z $left ]] || fail "$kind" "left in Temp: $(tr '\n' ' ' <<<"$left")"
 }
 
 # The folder of the Start menu for all users; Wine's msiexec puts a
@@ -468,36 +495,94 @@ start_menu_folder() {
     return 1
 }
 
+# Runs the lines $2... as a batch file in Wine's cmd, as an IT person's
+# script would.
+run_script() {
+    local script=$installer/$1.cmd
+    shift
+    { echo '@echo off'; printf '%s\n' "$@"; } | sed 's/$/\r/' >"$script"
+    wine cmd /d /c "$(winepath -w "$script")"
+}
+
 # The NSIS installer where no question file is: the sample is put in place.
 kind=setup.exe
-key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\KazHistory'
 rm -f "$question_file"
-wine "$(winepath -w "$root/$setup")" /S || fail "$kind" "the silent install failed"
+wine "$setup_win" /S || fail "$kind" "the silent install failed"
 wineserver --wait
 cmp -s resources/sample/Dtest.dat "$question_file" || fail "$kind" "the sample test is not in place"
 [[ -n $(find "$drive_c/ProgramData/$menu_folder" -name '*.lnk') ]] ||
     fail "$kind" "the Start-menu entries are not for all users"
-check_installed "$kind" "$key"
-# The uninstaller copies itself away and returns at once; wineserver waits.
-wine "$program_dir_win\\uninstall.exe" /S || fail "$kind" "the silent uninstall failed"
+check_installed "$kind" "$setup_key"
+
+# The MSI over it: refused, the setup's installation as it was.
+kind='msi over setup.exe'
+code=0
+wine msiexec /i "$msi_win" /qn || code=$?
 wineserver --wait
-check_removed "$kind" "$key"
+[[ $code != 0 ]] || fail "$kind" "the MSI installed over the setup's installation"
+! wine reg query "$msi_key" >/dev/null 2>&1 || fail "$kind" "the MSI is registered"
+check_files "$kind" "$setup_key"
+echo "$kind: refused (exit code $code), the setup's installation unchanged"
+
+# The guide's silent uninstall: everything gone when it returns.
+kind=setup.exe
+run_script uninstall \
+    "start \"\" /wait \"$program_dir_win\\uninstall.exe\" /S _?=$program_dir_win" \
+    "del \"$program_dir_win\\uninstall.exe\"" \
+    "rd \"$program_dir_win\"" || fail "$kind" "the guide's silent uninstall failed"
+check_removed "$kind" "$setup_key"
+check_no_temp_files "$kind"
+echo "$kind: the guide's silent uninstall returned with nothing left, nothing in Temp"
+cmp -s resources/sample/Dtest.dat "$question_file" || fail "$kind" "the question file is gone"
+
+# Again, uninstalled by the command registered in Apps & features for
+# silent uninstalls, as a tool that reads it runs it.
+wine "$setup_win" /S /NOSAMPLE || fail "$kind" "the silent install failed"
+wineserver --wait
+check_files "$kind" "$setup_key"
+quiet=$(wine reg query "$setup_key" /v QuietUninstallString |
+    sed -n 's/^ *QuietUninstallString *REG_SZ *//p' | tr -d '\r')
+run_script quiet-uninstall "$quiet" || fail "$kind" "QuietUninstallString failed: $quiet"
+check_removed "$kind" "$setup_key"
+check_no_temp_files "$kind"
+echo "$kind: QuietUninstallString returned with nothing left, nothing in Temp"
+
+# And by a plain uninstall.exe /S, which returns before it has finished.
+wine "$setup_win" /S /NOSAMPLE || fail "$kind" "the silent install failed"
+wineserver --wait
+check_files "$kind" "$setup_key"
+wine "$program_dir_win\\uninstall.exe" /S || fail "$kind" "the silent uninstall failed"
+check_no_temp_files "$kind"
+check_removed "$kind" "$setup_key"
+echo "$kind: uninstall.exe /S, once finished, left nothing, nothing in Temp"
 cmp -s resources/sample/Dtest.dat "$question_file" || fail "$kind" "the question file is gone"
 
 # The MSI where a teacher's question file is: it stays as it is.
 kind=msi
-product_code=$(msiinfo export "$msi" Property | sed -n 's/^ProductCode\t\([^\r]*\).*/\1/p')
-key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$product_code"
 teacher=$installer/teacher-Dtest.dat
 sed '1s/^30/30 teacher/' resources/sample/Dtest.dat >"$teacher"
 cp "$teacher" "$question_file"
-wine msiexec /i "$(winepath -w "$root/$msi")" /qn || fail "$kind" "the silent install failed"
+wine msiexec /i "$msi_win" /qn || fail "$kind" "the silent install failed"
 wineserver --wait
 cmp -s "$teacher" "$question_file" || fail "$kind" "the teacher's question file was replaced"
-check_installed "$kind" "$key"
-wine msiexec /x "$(winepath -w "$root/$msi")" /qn || fail "$kind" "the silent uninstall failed"
+check_installed "$kind" "$msi_key"
+
+# The setup over it: refused with nothing written.
+kind='setup.exe over msi'
+code=0
+wine "$setup_win" /S || code=$?
+[[ $code != 0 ]] || fail "$kind" "the setup installed over the MSI's installation"
+check_no_temp_files "$kind"
+! wine reg query "$setup_key" >/dev/null 2>&1 || fail "$kind" "the setup's key was written"
+[[ ! -e $program_dir/uninstall.exe ]] || fail "$kind" "the setup's uninstaller was written"
+check_files "$kind" "$msi_key"
+echo "$kind: refused (exit code $code), nothing written"
+
+kind=msi
+wine msiexec /x "$msi_win" /qn || fail "$kind" "the silent uninstall failed"
 wineserver --wait
-check_removed "$kind" "$key"
+check_removed "$kind" "$msi_key"
+echo "$kind: uninstalled, nothing left"
 cmp -s "$teacher" "$question_file" || fail "$kind" "the question file is gone"
 rm -f "$question_file"
 
