@@ -5,14 +5,22 @@
 
 namespace QuestionFormat {
 
-bool breaksLine(const QByteArray &text)
+qsizetype forbiddenCharacterAt(QByteArrayView text)
 {
-    return text.contains(CR) || text.contains(EndMark);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!mayStandInText(uchar(text[i])))
+            return i;
+    }
+    return -1;
 }
 
-bool breaksLine(const QString &text)
+qsizetype forbiddenCharacterAt(QStringView text)
 {
-    return text.contains(QLatin1Char(CR)) || text.contains(QLatin1Char(EndMark));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!mayStandInText(text[i].unicode()))
+            return i;
+    }
+    return -1;
 }
 
 bool hasHiddenAmpersand(const QString &text)

@@ -8,9 +8,11 @@
 #include "textencoding.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 /// Most questions a test can hold.
 constexpr int MaxQuestions = 30;
@@ -34,10 +36,23 @@ inline QByteArray lineEnd()
     return QByteArrayLiteral("\r\n");
 }
 
-/// True if \a text holds a CR or a byte 26, which would end its line or the
-/// data when written. A lone LF is kept as text.
-bool breaksLine(const QByteArray &text);
-bool breaksLine(const QString &text);
+/// True if \a c may stand in a text of the file: any character from a blank
+/// (32) up, a tab, and a lone LF, which the reader keeps as text. The other
+/// control characters may not: a CR or a byte 26 would end the line or the
+/// data, a zero byte is what marks a file as UTF-16 without its byte-order
+/// mark (no test written in Windows-1251 or UTF-8 holds one), and the rest
+/// show as nothing in the test window. The reader reads whatever a file
+/// holds; the writer and the editor's checks keep to this.
+constexpr bool mayStandInText(char16_t c)
+{
+    return c >= 32 || c == u'\t' || c == u'\n';
+}
+
+/// Where the first character of \a text is that may not stand in it
+/// (mayStandInText()), or -1. A byte below 32 in Windows-1251 or UTF-8 is
+/// that character, so bytes and characters follow one rule.
+qsizetype forbiddenCharacterAt(QByteArrayView text);
+qsizetype forbiddenCharacterAt(QStringView text);
 
 /// True if the test window would hide an "&" of \a text: any "&" that is not
 /// half of an "&&". The window shows a single "&" as an underline under the

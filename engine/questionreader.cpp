@@ -164,25 +164,57 @@ std::optional<FileFacts::Utf16> utf16MarkOf(const QByteArray &data)
     return std::nullopt;
 }
 
-// A file without a mark whose every other byte is zero at its start is UTF-16
-// too: no Windows-1251 or UTF-8 text holds a zero byte.
+// Whether a UTF-16 unit, its high and low byte, is a character the texts of
+// a test are written with: a digit, blank, line end or Latin letter (0x00),
+// a Latin letter with a mark (0x01), a combining accent or Greek (0x03), a
+// Cyrillic letter, Kazakh ones included (0x04), or a dash, quote, ellipsis
+// or «№» (0x20, 0x21).
+bool isTestCharacter(uchar high, uchar low)
+{
+    switch (high) {
+    case 0x00:
+        return QuestionFormat::mayStandInText(low) || low == uchar(CR);
+    case 0x01:
+    case 0x03:
+    case 0x04:
+    case 0x20:
+    case 0x21:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A file without the mark is known as UTF-16 by its pattern. No test in
+// Windows-1251 or UTF-8 holds a zero byte (the writer never writes one), so a
+// file without one is never UTF-16; a file with one is UTF-16 if its first
+// characters read as a test's characters in one byte order: at least three
+// in four of the first 256. Russian and Kazakh texts in UTF-16 fit all but
+// their rare signs; in Windows-1251 or UTF-8 only the units whose first byte
+// happens to be a blank fit (under a fifth), in binary data hardly any.
+constexpr qsizetype Utf16ProbeUnits = 256;
+
 std::optional<FileFacts::Utf16> unmarkedUtf16(const QByteArray &data)
 {
-    const qsizetype pairs = std::min<qsizetype>(data.size() / 2, 256);
-    int zeroFirst = 0;
-    int zeroSecond = 0;
-    for (qsizetype i = 0; i < pairs; ++i) {
-        zeroFirst += data[2 * i] == 0;
-        zeroSecond += data[2 * i + 1] == 0;
+    if (!data.contains('\0'))
+        return std::nullopt;
+    const qsizetype units = std::min(data.size() / 2, Utf16ProbeUnits);
+    qsizetype littleEndian = 0;
+    qsizetype bigEndian = 0;
+    for (qsizetype i = 0; i < units; ++i) {
+        const auto first = uchar(data[2 * i]);
+        const auto second = uchar(data[2 * i + 1]);
+        littleEndian += isTestCharacter(second, first);
+        bigEndian += isTestCharacter(first, second);
     }
-    if (pairs == 0 || (zeroFirst > 0) == (zeroSecond > 0))
-        return std::nullopt;
-    // Cyrillic letters have no zero byte in UTF-16; the digits, blanks and
-    // line ends between them do.
-    const int zeros = std::max(zeroFirst, zeroSecond);
-    if (zeros * 4 < pairs)
-        return std::nullopt;
-    return zeroSecond > 0 ? FileFacts::Utf16::LittleEndian : FileFacts::Utf16::BigEndian;
+    const auto fits = [units](qsizetype fitting) { return units > 0 && fitting * 4 >= units * 3; };
+    // A unit that fits either way (two blanks, say) decides nothing; Windows
+    // writes little-endian.
+    if (fits(littleEndian) && littleEndian >= bigEndian)
+        return FileFacts::Utf16::LittleEndian;
+    if (fits(bigEndian))
+        return FileFacts::Utf16::BigEndian;
+    return std::nullopt;
 }
 
 } // namespace

@@ -27,7 +27,10 @@
 // skipped), or whose bytes are well-formed UTF-8 with at least one byte
 // above 127, is UTF-8. A file that starts with the UTF-16 byte-order mark
 // (Notepad's and Word's "Unicode") is read as the same text in UTF-8 would
-// be. Every other file is Windows-1251. Russian text in Windows-1251 is in
+// be. UTF-16 without the mark is refused (LoadError::Utf16WithoutMark): a
+// file that holds a zero byte, which no test in Windows-1251 or UTF-8 does,
+// and whose first characters read as a test's in UTF-16. Every other file
+// is Windows-1251. Russian text in Windows-1251 is in
 // practice never well-formed UTF-8, so a file that was read as
 // Windows-1251 before keeps its meaning.
 

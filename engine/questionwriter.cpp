@@ -7,12 +7,12 @@ bool formatsExactly(const QList<Question> &questions, TextEncoding encoding)
 {
     if (questions.isEmpty() || questions.size() > MaxQuestions)
         return false;
+    const auto writable = [](const QByteArray &text) {
+        return QuestionFormat::forbiddenCharacterAt(text) < 0;
+    };
     for (const Question &question : questions) {
-        if (QuestionFormat::breaksLine(question.text) || QuestionFormat::breaksLine(question.note)
-            || std::any_of(question.answers.begin(), question.answers.end(),
-                           [](const QByteArray &answer) {
-                               return QuestionFormat::breaksLine(answer);
-                           }))
+        if (!writable(question.text) || !writable(question.note)
+            || !std::all_of(question.answers.begin(), question.answers.end(), writable))
             return false;
     }
     // Windows-1251 carries no mark: the reader knows it by its not being UTF-8.
@@ -29,7 +29,7 @@ QByteArray formatQuestionFile(const QList<Question> &questions, TextEncoding enc
     const auto line = [&file](const QByteArray &text) { file += text + QuestionFormat::lineEnd(); };
     // Glued to the count, the rest would make it no number at all.
     const bool restFits = !countLineRest.isEmpty() && uchar(countLineRest[0]) <= 32
-        && !QuestionFormat::breaksLine(countLineRest);
+        && QuestionFormat::forbiddenCharacterAt(countLineRest) < 0;
     line(QByteArray::number(questions.size()) + (restFits ? countLineRest : QByteArray()));
     for (const Question &question : questions) {
         line(question.text);

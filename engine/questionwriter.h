@@ -9,9 +9,11 @@
 
 /// True if formatQuestionFile() gives a file from which parseQuestions()
 /// reads back exactly \a questions, byte for byte, and \a encoding: there
-/// are 1 to MaxQuestions of them, no text holds a CR or a byte 26 (a lone
-/// LF is kept as text), and, for Windows-1251, the file is not one that
-/// reads as UTF-8.
+/// are 1 to MaxQuestions of them, every character of every text may stand
+/// in a text (QuestionFormat::mayStandInText(): no CR, byte 26, zero byte
+/// or other control character but a tab and a lone LF), and, for
+/// Windows-1251, the file is not one that reads as UTF-8. The file it
+/// writes then holds no zero byte, so it is never taken for UTF-16.
 bool formatsExactly(const QList<Question> &questions, TextEncoding encoding);
 
 /// A question file holding \a questions, their texts written as they are:
@@ -20,6 +22,7 @@ bool formatsExactly(const QList<Question> &questions, TextEncoding encoding);
 /// every line ended by CR LF. The inverse of parseQuestions() where
 /// formatsExactly() holds. \a countLineRest, in \a encoding, follows the
 /// count on its line (FileFacts::countLineRest); it must start with a blank
-/// and not break its line (QuestionFormat::breaksLine()), or it is left out.
+/// or a tab and hold only what may stand in a text
+/// (QuestionFormat::forbiddenCharacterAt()), or it is left out.
 QByteArray formatQuestionFile(const QList<Question> &questions, TextEncoding encoding,
                               const QByteArray &countLineRest = {});

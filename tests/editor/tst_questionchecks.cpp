@@ -54,6 +54,8 @@ private slots:
 
     void checksQuestion_data();
     void checksQuestion();
+    void saysWhereAnInvisibleCharacterIs_data();
+    void saysWhereAnInvisibleCharacterIs();
     void flagsQuestionsBeyondThirty();
     void checksTheWholeTest();
     void findsPointingPhrases_data();
@@ -133,6 +135,14 @@ void TestQuestionChecks::checksQuestion_data()
                                       << QStringList{"BreaksFile@answer1"};
     QTest::newRow("byte 26 in the note")
         << with(Field::Note, QStringLiteral("a") + QChar(26)) << QStringList{"BreaksFile@note"};
+    QTest::newRow("zero byte in the question")
+        << with(Field::Question, QStringLiteral("Кто") + QChar(0) + QStringLiteral("?"))
+        << QStringList{"BreaksFile@question"};
+    QTest::newRow("vertical tab pasted from Word")
+        << with(Field::Answer3, QStringLiteral("КерейЖанибек"))
+        << QStringList{"BreaksFile@answer3"};
+    QTest::newRow("a tab is text") << with(Field::Answer3, QStringLiteral("Керей	Жанибек"))
+                                   << QStringList();
     QTest::newRow("several at once")
         << [] {
                DraftQuestion question = with(Field::Answer2, QString());
@@ -155,6 +165,33 @@ void TestQuestionChecks::checksQuestion()
         QCOMPARE(problem.question, 0);
         QVERIFY(!problem.message.isEmpty());
     }
+}
+
+void TestQuestionChecks::saysWhereAnInvisibleCharacterIs_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("at the start") << QChar(0) + QStringLiteral("Абылай") << "В начале текста";
+    QTest::newRow("after a word") << QStringLiteral("Абылай") + QChar(0) + "хан"
+                                  << "после «Абылай»";
+    QTest::newRow("after a long text, its last words")
+        << QStringLiteral("Национально-освободительное восстание под руководством Кенесары")
+               + QChar(11)
+        << "после «…руководством Кенесары»";
+}
+
+void TestQuestionChecks::saysWhereAnInvisibleCharacterIs()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, said);
+
+    const QList<Problem> all = checkQuestion({with(Field::Question, text)}, 0, *m_fit);
+    const auto problem = std::find_if(all.begin(), all.end(), [](const Problem &p) {
+        return p.kind == Problem::Kind::BreaksFile;
+    });
+    QVERIFY(problem != all.end());
+    QVERIFY2(problem->message.contains(said), qPrintable(problem->message));
 }
 
 void TestQuestionChecks::flagsQuestionsBeyondThirty()

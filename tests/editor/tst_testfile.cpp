@@ -184,7 +184,12 @@ void TestTestFile::refusesWhatCannotBeRead_data()
                                           << QStringLiteral("больше 30 вопросов (сейчас их 31)");
     QList<DraftQuestion> broken = russian();
     broken[1].answers[0] = QStringLiteral("14\r65");
-    QTest::newRow("CR in a text") << broken << QStringLiteral("в вопросе 2 есть управляющий знак");
+    QTest::newRow("CR in a text")
+        << broken << QStringLiteral("в вопросе 2 стоит невидимый служебный знак");
+    QList<DraftQuestion> zero = russian();
+    zero[0].note = QStringLiteral("пометка") + QChar(0);
+    QTest::newRow("zero byte in a note")
+        << zero << QStringLiteral("в вопросе 1 стоит невидимый служебный знак");
 }
 
 void TestTestFile::refusesWhatCannotBeRead()
@@ -365,6 +370,10 @@ void TestTestFile::keepsTheWordsAfterTheCount_data()
         << QStringLiteral(" вопроса");
     QTest::newRow("blanks only are left out") << QStringLiteral("   ") << QByteArray("2")
                                               << QString();
+    // No zero byte may go into the file: it would look like UTF-16.
+    QTest::newRow("a control character becomes a blank")
+        << QStringLiteral(" 8") + QChar(0) + QStringLiteral("класс")
+        << "2" + toCp1251(QStringLiteral(" 8 класс")) << QStringLiteral(" 8 класс");
 }
 
 void TestTestFile::keepsTheWordsAfterTheCount()

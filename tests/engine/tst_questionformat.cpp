@@ -3,39 +3,47 @@
 
 #include <QtTest>
 
-// The question file's rules: what breaks a line, how an "&" shows, and which
+// The question file's rules: which characters a text may hold, how an "&" shows, and which
 // encoding a test is saved in.
 class TestQuestionFormat : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void breaksLine_data();
-    void breaksLine();
+    void forbiddenCharacters_data();
+    void forbiddenCharacters();
     void ampersands_data();
     void ampersands();
     void savingEncoding_data();
     void savingEncoding();
 };
 
-void TestQuestionFormat::breaksLine_data()
+void TestQuestionFormat::forbiddenCharacters_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("breaks");
+    QTest::addColumn<int>("at"); // the first character a text may not hold, or -1
 
-    QTest::newRow("plain") << QStringLiteral("Абылай хан") << false;
-    QTest::newRow("lone LF is text") << QStringLiteral("a\nb") << false;
-    QTest::newRow("CR") << QStringLiteral("a\rb") << true;
-    QTest::newRow("byte 26") << QStringLiteral("a") + QChar(26) << true;
+    QTest::newRow("plain") << QStringLiteral("Абылай хан") << -1;
+    QTest::newRow("Kazakh letters") << QStringLiteral("Әбілқайыр, Ұлы жүз") << -1;
+    QTest::newRow("lone LF is text") << QStringLiteral("a\nb") << -1;
+    QTest::newRow("tab") << QStringLiteral("a\tb") << -1;
+    QTest::newRow("CR") << QStringLiteral("a\rb") << 1;
+    QTest::newRow("byte 26") << QStringLiteral("ab") + QChar(26) << 2;
+    QTest::newRow("zero byte") << QChar(0) + QStringLiteral("b") << 0;
+    QTest::newRow("vertical tab from Word") << QStringLiteral("Керей\vЖанибек") << 5;
+    QTest::newRow("escape") << QStringLiteral("a") + QChar(27) << 1;
 }
 
-void TestQuestionFormat::breaksLine()
+void TestQuestionFormat::forbiddenCharacters()
 {
     QFETCH(QString, text);
-    QFETCH(bool, breaks);
+    QFETCH(int, at);
 
-    QCOMPARE(QuestionFormat::breaksLine(text), breaks);
-    QCOMPARE(QuestionFormat::breaksLine(text.toUtf8()), breaks);
+    QCOMPARE(QuestionFormat::forbiddenCharacterAt(text), at);
+    // Below 32 a character and its byte are one, in UTF-8 as in Windows-1251.
+    const QByteArray utf8 = text.toUtf8();
+    const qsizetype byteAt = QuestionFormat::forbiddenCharacterAt(utf8);
+    QCOMPARE(byteAt < 0 ? -1 : int(QString::fromUtf8(utf8.left(byteAt)).size()), at);
 }
 
 void TestQuestionFormat::ampersands_data()

@@ -109,8 +109,8 @@ private slots:
     void parsesWholeNumbers();
     void readsUtf16AsUtf8_data();
     void readsUtf16AsUtf8();
-    void refusesUtf16WithoutMark_data();
-    void refusesUtf16WithoutMark();
+    void recognisesUtf16WithoutMark_data();
+    void recognisesUtf16WithoutMark();
     void reportsUnusedText_data();
     void reportsUnusedText();
     void findsShiftedBlocks_data();
@@ -684,27 +684,69 @@ void TestQuestionReader::readsUtf16AsUtf8()
     QCOMPARE(decodeText(read.questions[1].answers[2], read.facts.encoding), QStringLiteral("Һ"));
 }
 
-void TestQuestionReader::refusesUtf16WithoutMark_data()
+// Real question texts: long Russian words, dashes and quotes, Kazakh letters.
+const QString LongWords = QStringLiteral(
+    "3\r\n"
+    "В каком году Верховный Совет провозгласил государственную независимость Республики "
+    "Казахстан?\r\n\r\n1991\r\n1990\r\n1986\r\n1993\r\n1995\r\n\r\n"
+    "Кто возглавил национально-освободительное восстание 1837–1847 годов?\r\n\r\n"
+    "Кенесары Касымов\r\nСырым Датов\r\nИсатай Тайманов\r\nЖанкожа Нурмухамедов\r\n"
+    "Есет Котибаров\r\n\r\n"
+    "Где проходил «Ордабасинский курултай» — съезд представителей трёх жузов?\r\n\r\n"
+    "Ордабасы\r\nУлытау\r\nТуркестан\r\nКульджа\r\nКаратау\r\n\r\n");
+
+void TestQuestionReader::recognisesUtf16WithoutMark_data()
 {
     QTest::addColumn<QByteArray>("contents");
-    QTest::addColumn<bool>("bigEndian");
+    // Refused as UTF-16 "LE" or "BE"; read as "Windows-1251" or "UTF-8"; or
+    // refused for another reason, "not a test".
+    QTest::addColumn<QString>("verdict");
 
-    QTest::newRow("little-endian") << utf16(TwoQuestions, false, false) << false;
-    QTest::newRow("big-endian") << utf16(TwoQuestions, true, false) << true;
-    QTest::newRow("Russian only") << utf16(QStringLiteral("1\r\nКто?\r\n"), false, false)
-                                  << false;
+    QTest::newRow("short Russian words, LE")
+        << utf16(QStringLiteral("1\r\nКто?\r\n"), false, false) << "LE";
+    QTest::newRow("long Russian words, LE") << utf16(LongWords, false, false) << "LE";
+    QTest::newRow("long Russian words, BE") << utf16(LongWords, true, false) << "BE";
+    QTest::newRow("long Russian words, LF line ends, LE")
+        << utf16(QString(LongWords).remove(QLatin1Char('\r')), false, false) << "LE";
+    QTest::newRow("Kazakh letters, LE") << utf16(TwoQuestions, false, false) << "LE";
+    QTest::newRow("Kazakh letters, BE") << utf16(TwoQuestions, true, false) << "BE";
+    QTest::newRow("Windows-1251, no zero byte") << toCp1251(LongWords) << "Windows-1251";
+    QTest::newRow("Windows-1251 with a zero byte in a text")
+        << toCp1251(QString(LongWords).replace(QStringLiteral("Улытау"),
+                                               QStringLiteral("Улы") + QChar(0) + "тау"))
+        << "Windows-1251";
+    QTest::newRow("UTF-8 with a zero byte in a text")
+        << (QString(LongWords).replace(QStringLiteral("1990"), QStringLiteral("19") + QChar(0) + "90"))
+               .toUtf8()
+        << "UTF-8";
+    QByteArray binary;
+    for (int i = 0; i < 1024; ++i)
+        binary += char((i * 37 + i / 7) % 256); // every byte value, zero among them
+    QTest::newRow("binary data") << binary << "not a test";
+    QTest::newRow("zero bytes only") << QByteArray(64, '\0') << "not a test";
 }
 
-void TestQuestionReader::refusesUtf16WithoutMark()
+void TestQuestionReader::recognisesUtf16WithoutMark()
 {
     QFETCH(QByteArray, contents);
-    QFETCH(bool, bigEndian);
+    QFETCH(QString, verdict);
 
     const ReadResult read = parseQuestions(QStringLiteral("Dtest.dat"), contents);
     const auto *error = std::get_if<LoadError>(&read);
-    QVERIFY(error);
-    QCOMPARE(error->kind, LoadError::Kind::Utf16WithoutMark);
-    QCOMPARE(error->bigEndian, bigEndian);
+    if (verdict == QLatin1String("LE") || verdict == QLatin1String("BE")) {
+        QVERIFY(error);
+        QCOMPARE(error->kind, LoadError::Kind::Utf16WithoutMark);
+        QCOMPARE(error->bigEndian, verdict == QLatin1String("BE"));
+    } else if (verdict == QLatin1String("not a test")) {
+        QVERIFY(error);
+        QCOMPARE_NE(error->kind, LoadError::Kind::Utf16WithoutMark);
+    } else {
+        const LoadedTest &test = testOf(read);
+        QCOMPARE(test.questions.size(), 3);
+        QCOMPARE(test.facts.encoding, verdict == QLatin1String("UTF-8")
+                                          ? TextEncoding::Utf8
+                                          : TextEncoding::Windows1251);
+    }
 }
 
 void TestQuestionReader::reportsUnusedText_data()

@@ -103,8 +103,7 @@ void TestQuestionWriter::readsBackWhatItWrote_data()
                                           << cp1251;
     QTest::newRow("a note that looks like a count")
         << one({"q", "5 вопросов", "1", "2", "3", "4", "5"}) << utf8;
-    QTest::newRow("NUL bytes") << one({QByteArray("a\0b", 3), "", "1", "2", "3", "4", "5"})
-                               << cp1251;
+    QTest::newRow("a tab") << one({"a\tb", "", "1", "2", "3", "4", "5"}) << cp1251;
     // A UTF-8 file is known by its mark, so its texts may be any bytes.
     QTest::newRow("broken UTF-8 in a UTF-8 file")
         << one({"\xd0", "\xff\xfe", "1", "2", "3", "4", "5"}) << utf8;
@@ -142,6 +141,14 @@ void TestQuestionWriter::refusesWhatWouldNotReadBack_data()
                                       << TextEncoding::Utf8;
     QTest::newRow("byte 26 in a note") << one({"q", "\x1a", "1", "2", "3", "4", "5"})
                                        << TextEncoding::Windows1251;
+    // The file would hold a zero byte, the sign of UTF-16 without its mark.
+    QTest::newRow("zero byte in an answer")
+        << one({"q", "", "1", QByteArray("a\0b", 3), "3", "4", "5"}) << TextEncoding::Utf8;
+    QTest::newRow("zero byte in a question")
+        << one({QByteArray("a\0b", 3), "", "1", "2", "3", "4", "5"})
+        << TextEncoding::Windows1251;
+    QTest::newRow("another control character") << one({"q", "", "1", "2", "\x0b", "4", "5"})
+                                               << TextEncoding::Windows1251;
     // «Р°» in Windows-1251 is D0 B0, which is «а» in UTF-8.
     QTest::newRow("Windows-1251 that reads as UTF-8")
         << one({"\xd0\xb0", "", "1", "2", "3", "4", "5"}) << TextEncoding::Windows1251;
@@ -166,6 +173,7 @@ void TestQuestionWriter::keepsTheWordsAfterTheCount_data()
     // Glued to the count, it would make the count no number.
     QTest::newRow("glued") << QByteArray("x") << QByteArray("1\r\n");
     QTest::newRow("a line end inside") << QByteArray(" a\rb") << QByteArray("1\r\n");
+    QTest::newRow("a zero byte inside") << QByteArray(" a\0b", 4) << QByteArray("1\r\n");
 }
 
 void TestQuestionWriter::keepsTheWordsAfterTheCount()

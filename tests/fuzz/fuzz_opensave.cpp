@@ -91,8 +91,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // What a teacher's Save writes, read back as the test program reads it.
     const std::optional<QByteArray> saved =
         testFileBytes(test.questions, test.leftovers.countLineRest);
-    if (!saved)
-        std::abort(); // an opened test can always be saved
+    if (!saved) {
+        // Refused only for a control character in a text, which the
+        // editor's checks name to the teacher.
+        const bool control = std::any_of(
+            test.questions.begin(), test.questions.end(), [](const DraftQuestion &question) {
+                for (int f = int(Field::Question); f <= int(Field::Answer5); ++f) {
+                    const QString text = question.textOf(Field(f));
+                    if (std::any_of(text.begin(), text.end(), [](QChar c) {
+                            return c.unicode() < 32 && c != u'\t' && c != u'\n';
+                        }))
+                        return true;
+                }
+                return false;
+            });
+        if (!control)
+            std::abort();
+        return 0;
+    }
     const ReadResult reread = parseQuestions(path, *saved);
     if (!std::holds_alternative<LoadedTest>(reread))
         std::abort();
@@ -118,12 +134,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         } else if (line.number < facts.firstBlockLine - 1) {
             std::abort(); // the count is the first text of the file
         } else if (line.number == facts.firstBlockLine - 1) {
-            // The count itself is written anew; what follows it is kept.
+            // The count itself is written anew; what follows it is kept,
+            // a control character in it as a blank.
             const QString rest = decodeText(facts.countLineRest, facts.encoding);
+            QString written = rest;
+            for (QChar &c : written) {
+                if (c.unicode() < 32 && c != u'\t' && c != u'\n')
+                    c = u' ';
+            }
             if (!text.contains(rest.trimmed())
                 || (holdsText(facts.countLineRest)
                     && decodeText(kept.facts.countLineRest, kept.facts.encoding).trimmed()
-                        != rest.trimmed()))
+                        != written.trimmed()))
                 std::abort();
         } else if (line.number >= blocksEnd) {
             const UnusedText *unused = reported(test.leftovers, line.number,

@@ -5,6 +5,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -15,9 +16,12 @@ QByteArray takeText(FuzzedDataProvider &input)
     return QByteArray(text.data(), qsizetype(text.size()));
 }
 
-bool breaksLine(const QByteArray &text)
+// A control character other than a tab or an LF: a CR or byte 26 would
+// break the file, a zero byte would make it look like UTF-16.
+bool holdsControlCharacter(const QByteArray &text)
 {
-    return text.contains('\r') || text.contains('\x1a');
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return uchar(c) < 32 && c != '\t' && c != '\n'; });
 }
 
 } // namespace
@@ -29,22 +33,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // One past the most, so that the refusal of too many is reached too.
     const int count = input.ConsumeIntegralInRange(0, MaxQuestions + 1);
     QList<Question> written(count);
-    bool anyBreak = false;
+    bool anyControl = false;
     for (Question &question : written) {
         question.text = takeText(input);
         question.note = takeText(input);
         for (QByteArray &answer : question.answers)
             answer = takeText(input);
-        anyBreak |= breaksLine(question.text) || breaksLine(question.note);
+        anyControl |= holdsControlCharacter(question.text)
+            || holdsControlCharacter(question.note);
         for (const QByteArray &answer : question.answers)
-            anyBreak |= breaksLine(answer);
+            anyControl |= holdsControlCharacter(answer);
     }
 
     const QByteArray file = formatQuestionFile(written, encoding);
     if (!formatsExactly(written, encoding)) {
         // Refused only for a reason it names.
         const bool mistakenForUtf8 = encoding == TextEncoding::Windows1251 && readsAsUtf8(file);
-        if (!(count < 1 || count > MaxQuestions || anyBreak || mistakenForUtf8))
+        if (!(count < 1 || count > MaxQuestions || anyControl || mistakenForUtf8))
             std::abort();
         return 0;
     }

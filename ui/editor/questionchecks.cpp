@@ -63,6 +63,27 @@ QString fieldName(Field field)
     }
 }
 
+// The teacher cannot see the character: the words before it say where it is.
+QString forbiddenCharacterMessage(const QString &text, qsizetype at)
+{
+    constexpr qsizetype Shown = 24;
+    const QString before = text.left(at).trimmed();
+    if (before.isEmpty())
+        return CheckText::tr("В начале текста стоит невидимый служебный знак, который нельзя "
+                             "записать в файл теста. Удалите его.");
+    QString words = before;
+    if (before.size() > Shown) {
+        // Whole words only: the last ones before the character.
+        words = before.right(Shown);
+        if (const qsizetype blank = words.indexOf(QLatin1Char(' ')); blank >= 0)
+            words = words.mid(blank + 1);
+        words.prepend(QStringLiteral("…"));
+    }
+    return CheckText::tr("В тексте после «%1» стоит невидимый служебный знак, который нельзя "
+                         "записать в файл теста. Удалите его.")
+        .arg(words);
+}
+
 void checkText(const QString &text, Field field, int index, const LabelFit &fit,
                QList<Problem> &problems)
 {
@@ -71,10 +92,8 @@ void checkText(const QString &text, Field field, int index, const LabelFit &fit,
     };
     const bool shown = field != Field::Note;
 
-    if (QuestionFormat::breaksLine(text))
-        add(Kind::BreaksFile, Severity::Error,
-            CheckText::tr("В тексте есть невидимый служебный знак (конец строки или Ctrl+Z), "
-                           "который разорвёт файл. Удалите его."));
+    if (const qsizetype at = QuestionFormat::forbiddenCharacterAt(text); at >= 0)
+        add(Kind::BreaksFile, Severity::Error, forbiddenCharacterMessage(text, at));
     if (shown && text.trimmed().isEmpty()) {
         add(Kind::Empty, Severity::Error,
             field == Field::Question ? CheckText::tr("Вопрос пуст. Впишите его текст.")

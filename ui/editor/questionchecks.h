@@ -20,7 +20,7 @@ struct Problem
     enum class Kind {
         Empty,              ///< an empty question or answer
         SameAnswers,        ///< an answer equal to an earlier one
-        BreaksFile,         ///< a CR or byte 26 inside a text
+        BreaksFile,         ///< a control character a text may not hold
         TooManyQuestions,   ///< a question beyond MaxQuestions
         NoQuestions,        ///< a test with no question at all
         Ampersand,          ///< a single "&", which the label hides

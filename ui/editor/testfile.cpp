@@ -71,9 +71,14 @@ QByteArray fileBytes(const QList<DraftQuestion> &questions, EncodedTest test,
     if (!holdsText(countLineRest))
         return formatQuestionFile(test.questions, test.encoding);
     // Glued to the count, the words would make it no number at all.
-    const QString rest = countLineRest.front().unicode() > 32
-        ? QLatin1Char(' ') + countLineRest
-        : countLineRest;
+    QString rest = countLineRest.front().unicode() > 32 ? QLatin1Char(' ') + countLineRest
+                                                        : countLineRest;
+    // A control character there shows nowhere and may not be written: the
+    // words keep their places around a blank.
+    for (QChar &c : rest) {
+        if (!QuestionFormat::mayStandInText(c.unicode()))
+            c = QLatin1Char(' ');
+    }
     std::optional<QByteArray> encoded = encodeText(rest, test.encoding);
     QByteArray bytes;
     if (encoded)
@@ -124,9 +129,10 @@ QString whyNotWritable(const QList<DraftQuestion> &questions)
             .arg(questions.size());
     for (int i = 0; i < questions.size(); ++i) {
         for (int f = int(Field::Question); f <= int(Field::Answer5); ++f) {
-            if (QuestionFormat::breaksLine(questions[i].textOf(Field(f))))
-                return TestFileText::tr("в вопросе %1 есть управляющий знак (возврат каретки "
-                                      "или Ctrl+Z), который разорвёт файл; удалите его")
+            if (QuestionFormat::forbiddenCharacterAt(questions[i].textOf(Field(f))) >= 0)
+                return TestFileText::tr("в вопросе %1 стоит невидимый служебный знак, который "
+                                        "нельзя записать в файл теста; удалите его (редактор "
+                                        "показывает, где он)")
                     .arg(i + 1);
         }
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wrappedlineedit.h"
 
+#include "questionformat.h"
+
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -68,8 +70,13 @@ void WrappedLineEdit::keyPressEvent(QKeyEvent *event)
 
 void WrappedLineEdit::insertFromMimeData(const QMimeData *source)
 {
-    if (source && source->hasText())
-        insertPlainText(withoutLineBreaks(source->text()));
+    if (!source || !source->hasText())
+        return;
+    // Pasted text may carry control characters no text of the file may
+    // hold; invisible, they would only come back as a remark.
+    QString text = withoutLineBreaks(source->text());
+    text.removeIf([](QChar c) { return !QuestionFormat::mayStandInText(c.unicode()); });
+    insertPlainText(text);
 }
 
 void WrappedLineEdit::onContentsChanged()
