@@ -184,6 +184,7 @@ private slots:
     void keyboardFollowsTheForm();
     void remarksFollowEveryChange();
     void questionFieldHoldsOneWrappedLine();
+    void pasteLeavesOutControlCharacters();
     void showsHowFullEachFieldIs_data();
     void showsHowFullEachFieldIs();
     void choosesTheRightAnswer_data();
@@ -790,6 +791,19 @@ void TestEditorWindow::remarksFollowEveryChange()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
     QCOMPARE(QApplication::focusWidget(), child("problemList"));
     QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Найдено 2 замечания."));
+}
+
+void TestEditorWindow::pasteLeavesOutControlCharacters()
+{
+    openNumbered(1);
+    auto *question = child<WrappedLineEdit>("questionEdit");
+    question->selectAll();
+    // A zero byte and an escape, as a PDF or a web page may give; a tab is text.
+    QGuiApplication::clipboard()->setText(QStringLiteral("Кто основал") + QChar(0)
+                                          + QStringLiteral("\tханство?") + QChar(27));
+    question->paste();
+    QCOMPARE(question->text(), QStringLiteral("Кто основал\tханство?"));
+    QCOMPARE(m_window->questions()[0].text, question->text());
 }
 
 void TestEditorWindow::questionFieldHoldsOneWrappedLine()

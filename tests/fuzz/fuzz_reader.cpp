@@ -38,6 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (const auto *error = std::get_if<LoadError>(&read)) {
         if (error->path != QStringLiteral("/fuzz/Dtest.dat"))
             std::abort();
+        // Taken for UTF-16 without the mark only with a zero byte, which no
+        // Windows-1251 or UTF-8 test holds, and without a mark.
+        if (error->kind == LoadError::Kind::Utf16WithoutMark
+            && (!bytes.contains('\0') || bytes.startsWith("\xFF\xFE")
+                || bytes.startsWith("\xFE\xFF") || bytes.startsWith("\xEF\xBB\xBF")))
+            std::abort();
         return 0;
     }
     const QList<Question> &questions = std::get<LoadedTest>(read).questions;
