@@ -213,6 +213,7 @@ private slots:
     void opensFilesWithoutAnExtension();
     void takesInMoodleFilesByWhatTheyHold();
     void refusesAMoodleFileWithNoQuestionToTake();
+    void saysAFileToOpenIsNotThere();
     void savesForMoodleByTheTypeChosen_data();
     void savesForMoodleByTheTypeChosen();
     void printsThePaperAndItsKey();
@@ -1587,6 +1588,20 @@ void TestEditorWindow::refusesAMoodleFileWithNoQuestionToTake()
     QCOMPARE(m_window->filePath(), path());
     QCOMPARE(report.texts().size(), 1);
     QVERIFY2(report.texts()[0].contains(QStringLiteral("нет ни одного вопроса")),
+             qPrintable(report.texts()[0]));
+}
+
+void TestEditorWindow::saysAFileToOpenIsNotThere()
+{
+    openNumbered(2);
+    MessageBoxAnswers report(QMessageBox::Ok);
+    QVERIFY(!m_window->openFile(path(QStringLiteral("нет такого.dat"))));
+    QCOMPARE(m_window->questions().size(), 2);
+    QCOMPARE(report.texts().size(), 1);
+    // Not the test program's advice to install a test with the editor.
+    QVERIFY2(report.texts()[0].startsWith(QStringLiteral("Файл не найден:")),
+             qPrintable(report.texts()[0]));
+    QVERIFY2(report.texts()[0].contains(QStringLiteral("нет такого.dat")),
              qPrintable(report.texts()[0]));
 }
 

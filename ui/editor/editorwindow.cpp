@@ -270,7 +270,12 @@ bool EditorWindow::openFile(const QString &path)
         return openImported(path, *imported);
     const std::variant<OpenedTest, LoadError> opened = openTest(path);
     if (const auto *error = std::get_if<LoadError>(&opened)) {
-        tellUser(this, QMessageBox::Critical, loadErrorMessage(*error));
+        // The test program's advice for a missing file is to install one
+        // with this editor: here the teacher only needs to know it is not there.
+        tellUser(this, QMessageBox::Critical,
+                 error->kind == LoadError::Kind::Missing
+                     ? tr("Файл не найден:\n%1").arg(QDir::toNativeSeparators(path))
+                     : loadErrorMessage(*error));
         return false;
     }
     const OpenedTest &test = std::get<OpenedTest>(opened);
