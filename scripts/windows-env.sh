@@ -23,8 +23,7 @@ make_wine_prefix() {
         mkdir -p "$WINEPREFIX"
         wineboot --init >/dev/null 2>&1
         # Smoothed text as Windows 10 and 11 draw it by default (ClearType);
-        # a new Wine prefix draws text unsmoothed, where thin strokes such as
-        # a hyphen in Tahoma at 13 pixels fall between the pixels and vanish.
+        # a new Wine prefix has ClearType off.
         wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothing /d 2 /f >/dev/null 2>&1
         wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothingType /t REG_DWORD /d 2 /f \
             >/dev/null 2>&1

@@ -22,8 +22,27 @@ source scripts/virtual-display.sh
 start_xvfb 1024x768x24
 start_openbox
 
+# The prefix's font smoothing as it was, put back however the script ends.
+desktop='HKCU\Control Panel\Desktop'
+desktop_value() {
+    # reg ends its lines in CR LF.
+    wine reg query "$desktop" /v "$1" 2>/dev/null | tr -d '\r' |
+        awk -v name="$1" '$1 == name { print $3 }'
+}
+# make_wine_prefix sets both; its values stand in where they are missing.
+smoothing=$(desktop_value FontSmoothing)
+smoothing=${smoothing:-2}
+smoothing_type=$(desktop_value FontSmoothingType)
+smoothing_type=${smoothing_type:-2}
+set_smoothing() {
+    wine reg add "$desktop" /v FontSmoothing /d "$1" /f >/dev/null 2>&1
+    wine reg add "$desktop" /v FontSmoothingType /t REG_DWORD /d "$(($2))" /f >/dev/null 2>&1
+    wineserver --wait
+}
+
 shots=$(mktemp -d)
-trap 'rm -rf "$shots"; stop_display' EXIT
+smoothing_changed=
+trap 'rm -rf "$shots"; [[ -z $smoothing_changed ]] || set_smoothing "$smoothing" "$smoothing_type"; stop_display' EXIT
 wine "$build/screenshots.exe" resources/sample/Dtest.dat "$(winepath -w "$shots")"
 wineserver --wait
 for name in question indicator result answers; do
@@ -34,4 +53,14 @@ rm -f "$shots"/*.png
 wine "$build/screenshots.exe" tools/kazakh-letters.txt "$(winepath -w "$shots")"
 wineserver --wait
 cp "$shots/question.png" docs/screenshots/kazakh-letters-wine.png
-ls -l docs/screenshots/*-wine.png
+# The correct answers with font smoothing off, ClearType too, as some school
+# images have it.
+rm -f "$shots"/*.png
+smoothing_changed=1
+set_smoothing 0 1
+wine "$build/screenshots.exe" resources/sample/Dtest.dat "$(winepath -w "$shots")"
+wineserver --wait
+cp "$shots/answers.png" docs/screenshots/answers-wine-nosmoothing.png
+set_smoothing "$smoothing" "$smoothing_type"
+smoothing_changed=
+ls -l docs/screenshots/*-wine*.png

@@ -10,13 +10,13 @@
 
 namespace {
 
-// The design faces whose stand-in files the program must load itself, each
-// until its files are in. Found once, from one list of the installed families:
-// hasFamily() asks fontconfig to resolve aliases each time, 3 M instructions
-// a call at start-up.
-QSet<QByteArray> &facesToLoad()
+// The design faces the system lacks, face and stand-in alike: their stand-in
+// files are the program's own. Found once, from one list of the installed
+// families: hasFamily() asks fontconfig to resolve aliases each time, 3 M
+// instructions a call at start-up.
+const QSet<QByteArray> &missingFaces()
 {
-    static QSet<QByteArray> faces = [] {
+    static const QSet<QByteArray> faces = [] {
         QSet<QString> installed;
         for (const QString &name : QFontDatabase::families()) {
             // A family that two foundries give is listed as "Family [Foundry]".
@@ -31,6 +31,13 @@ QSet<QByteArray> &facesToLoad()
         }
         return missing;
     }();
+    return faces;
+}
+
+// The missing faces whose stand-in files are not in yet.
+QSet<QByteArray> &facesToLoad()
+{
+    static QSet<QByteArray> faces = missingFaces();
     return faces;
 }
 
@@ -79,7 +86,22 @@ QFont face(const char *family, int pixels, bool bold, bool italic)
 
 QFont tahoma(int pixels, bool bold)
 {
-    return face("Tahoma", pixels, bold);
+    QFont font = face("Tahoma", pixels, bold);
+#ifdef Q_OS_WIN
+    // The built-in Tahoma carries bitmaps for 8 to 16 pixels, and Wine's GDI
+    // reports the box of some of them a pixel away from where it draws them.
+    // Qt cuts each glyph to its box, so without ClearType a hyphen or a dash
+    // at 13 pixels vanishes whole, and a 2, a 5 or a «» loses a pixel. Qt's
+    // ClearType path leaves two pixels round the box, and a font that asks for
+    // antialiasing takes it whatever the system's setting: the window then
+    // looks, pixel for pixel, as it does with ClearType on. (A hinting
+    // preference changes nothing: GDI hints fully, and the DirectWrite engine
+    // that the lighter ones choose is not in this Qt.)
+    // Windows' own Tahoma stays as the system draws it.
+    if (missingFaces().contains("Tahoma"))
+        font.setStyleStrategy(QFont::PreferAntialias);
+#endif
+    return font;
 }
 
 } // namespace Fonts

@@ -25,7 +25,9 @@ void registerFaces();
 /// The font names the design face and then its stand-in.
 QFont face(const char *family, int pixels, bool bold = false, bool italic = false);
 
-/// Tahoma, as face() gives it.
+/// Tahoma, as face() gives it. On Windows, where the built-in Tahoma stands
+/// in, the font prefers antialiasing: Qt then draws each glyph whole, its
+/// hyphens and dashes included, with font smoothing switched off too.
 QFont tahoma(int pixels, bool bold = false);
 
 } // namespace Fonts
