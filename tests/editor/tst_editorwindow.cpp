@@ -184,6 +184,7 @@ private slots:
     void keyboardFollowsTheForm();
     void remarksFollowEveryChange();
     void questionFieldHoldsOneWrappedLine();
+    void longTextsShowFromTheirStart();
     void pasteLeavesOutControlCharacters();
     void showsHowFullEachFieldIs_data();
     void showsHowFullEachFieldIs();
@@ -794,6 +795,27 @@ void TestEditorWindow::remarksFollowEveryChange()
     QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Найдено 2 замечания."));
 }
 
+void TestEditorWindow::longTextsShowFromTheirStart()
+{
+    const QString longQuestion =
+        QStringLiteral("Войска Арабского халифата в 751 году разбили китайскую армию у реки "
+                       "Атлах: как называлась империя, с которой воевал халифат, и кто правил "
+                       "ею в то время, когда это сражение решило судьбу Семиречья?");
+    const QString longAnswer = QStringLiteral(
+        "Танская империя, которой правил император Сюань-цзун, в союзе с карлуками и "
+        "тюргешами Семиречья");
+    write(path(), "1\r\n" + toCp1251(longQuestion) + "\r\n\r\n" + toCp1251(longAnswer)
+                      + "\r\nб\r\nв\r\nг\r\nд\r\n\r\n");
+    QVERIFY(m_window->openFile(path()));
+    auto *question = child<WrappedLineEdit>("questionEdit");
+    auto *answer = child<QLineEdit>("answerEdit1");
+    QCOMPARE(question->text(), longQuestion);
+    QCOMPARE(question->textCursor().position(), 0);
+    QCOMPARE(question->verticalScrollBar()->value(), 0);
+    QCOMPARE(answer->text(), longAnswer);
+    QCOMPARE(answer->cursorPosition(), 0);
+}
+
 void TestEditorWindow::pasteLeavesOutControlCharacters()
 {
     openNumbered(1);
@@ -930,6 +952,8 @@ void TestEditorWindow::choosesTheRightAnswer()
     // The right answer is first again, and so is its mark.
     QCOMPARE(checked(), rightFirst);
     QCOMPARE(QApplication::focusWidget(), child("answerEdit1"));
+    // Nothing selected there: the next key adds to the answer, not replaces it.
+    QVERIFY(!child<QLineEdit>("answerEdit1")->hasSelectedText());
     auto *undo = m_window->findChild<QAction *>(QStringLiteral("undoAction"));
     QCOMPARE(undo->text(), QStringLiteral("&Отменить выбор верного ответа в вопросе 1"));
 

@@ -176,10 +176,14 @@ QString QuestionForm::textOf(Field field) const
 void QuestionForm::setTextOf(Field field, const QString &text)
 {
     QWidget *edit = m_rows[size_t(field)].edit;
-    if (auto *wrapped = qobject_cast<WrappedLineEdit *>(edit))
+    if (auto *wrapped = qobject_cast<WrappedLineEdit *>(edit)) {
         wrapped->setText(text);
-    else
-        static_cast<QLineEdit *>(edit)->setText(text);
+    } else {
+        // A long text shows from its start, as it is read.
+        auto *line = static_cast<QLineEdit *>(edit);
+        line->setText(text);
+        line->setCursorPosition(0);
+    }
 }
 
 void QuestionForm::measure(Field field)
@@ -195,7 +199,7 @@ void QuestionForm::setQuestion(const DraftQuestion &question, int number, int to
     setEnabled(true);
     m_heading->setText(tr("Вопрос %1 из %2").arg(number).arg(total));
     for (int f = 0; f < int(m_rows.size()); ++f) {
-        // setText() puts the cursor at the end even for the same text.
+        // setText() moves the cursor even for the same text.
         const QString text = question.textOf(Field(f));
         if (textOf(Field(f)) != text)
             setTextOf(Field(f), text);
@@ -252,10 +256,11 @@ void QuestionForm::focusField(Field field)
         field = Field::Question;
     QWidget *edit = m_rows[size_t(field)].edit;
     edit->setFocus(Qt::OtherFocusReason);
+    // Nothing selected, which the next key would replace; the text from its start.
     if (auto *wrapped = qobject_cast<WrappedLineEdit *>(edit))
-        wrapped->selectAll();
+        wrapped->moveCursor(QTextCursor::Start);
     else
-        static_cast<QLineEdit *>(edit)->selectAll();
+        static_cast<QLineEdit *>(edit)->setCursorPosition(0);
 }
 
 void QuestionForm::focusAfter(Field field)

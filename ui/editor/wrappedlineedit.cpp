@@ -38,7 +38,8 @@ void WrappedLineEdit::setText(const QString &text)
 {
     const QScopedValueRollback<bool> setting(m_settingText, true);
     setPlainText(withoutLineBreaks(text));
-    moveCursor(QTextCursor::End);
+    // A long text shows from its start, as it is read.
+    moveCursor(QTextCursor::Start);
 }
 
 int WrappedLineEdit::linesHeight(int lines) const

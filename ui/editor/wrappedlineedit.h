@@ -16,7 +16,7 @@ public:
     explicit WrappedLineEdit(QWidget *parent = nullptr);
 
     QString text() const { return toPlainText(); }
-    /// Shows \a text, the cursor at its end, as QLineEdit::setText() does.
+    /// Shows \a text from its start, the cursor before its first character.
     /// Emits no textEdited().
     void setText(const QString &text);
 
