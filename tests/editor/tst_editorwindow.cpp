@@ -653,6 +653,8 @@ void TestEditorWindow::addsDeletesAndMovesQuestions()
 
     QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(order(), QStringLiteral("Вопрос 1?||Вопрос 2?|Вопрос 3?"));
+    // The question is back: the status line no longer says it was deleted.
+    QCOMPARE(m_window->statusBar()->currentMessage(), QString());
     QCOMPARE(currentRow(), 3);
     QCOMPARE(child<WrappedLineEdit>("questionEdit")->text(), QStringLiteral("Вопрос 3?"));
     QCOMPARE(child<QLineEdit>("answerEdit5")->text(), QStringLiteral("Пятый 3"));

@@ -197,6 +197,9 @@ void EditorWindow::buildMenus()
     redo->setObjectName(QStringLiteral("redoAction"));
     redo->setShortcuts(QKeySequence::Redo);
     edit->addAction(redo);
+    // What the status line said of the step («Вопрос 5 удалён…») is no longer so.
+    for (QAction *step : {undo, redo})
+        connect(step, &QAction::triggered, statusBar(), &QStatusBar::clearMessage);
 
     QMenu *list = menuBar()->addMenu(tr("&Список"));
     list->addAction(tr("&Добавить вопрос"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), this,
