@@ -213,6 +213,7 @@ private slots:
     void savesAsDatWithoutAnExtension();
     void opensFilesWithoutAnExtension();
     void takesInMoodleFilesByWhatTheyHold();
+    void asksBeforeClosingAnImportedTest();
     void refusesAMoodleFileWithNoQuestionToTake();
     void saysAFileToOpenIsNotThere();
     void savesForMoodleByTheTypeChosen_data();
@@ -1602,6 +1603,33 @@ void TestEditorWindow::takesInMoodleFilesByWhatTheyHold()
     // The answers to add are among the problems, where a click takes the teacher.
     auto *problems = child<QListWidget>("problemList");
     QVERIFY(!problems->findItems(QStringLiteral("Ответ пуст"), Qt::MatchContains).isEmpty());
+}
+
+void TestEditorWindow::asksBeforeClosingAnImportedTest()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    write(path(QStringLiteral("moodle.gift")), "::Q1::Кто основал Казахское ханство?"
+                                               "{=Керей и Жанибек ~Абылай ~Тауке ~Касым ~Есим}\n");
+    {
+        MessageBoxAnswers report(QMessageBox::Ok);
+        QVERIFY(m_window->openFile(path(QStringLiteral("moodle.gift"))));
+    }
+    // Taken in, the questions are a test no file holds yet: nothing closes
+    // it without asking, even once every step is undone.
+    QVERIFY(m_window->isWindowModified());
+    type(child<QLineEdit>("answerEdit4"), QStringLiteral("Тауке хан"));
+    m_window->document()->undoStack()->undo();
+    QVERIFY(m_window->isWindowModified());
+    {
+        MessageBoxAnswers asked(QMessageBox::Cancel);
+        QTest::keyClick(m_window.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(asked.texts(), QStringList{QStringLiteral("Тест изменён. Сохранить изменения?")});
+    }
+    QCOMPARE(m_window->questions()[0].text, QStringLiteral("Кто основал Казахское ханство?"));
+    // Saved, it is a file like any other.
+    QVERIFY(m_window->saveTo(path(QStringLiteral("from-moodle.dat"))));
+    QVERIFY(!m_window->isWindowModified());
 }
 
 void TestEditorWindow::refusesAMoodleFileWithNoQuestionToTake()

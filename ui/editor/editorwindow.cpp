@@ -356,8 +356,8 @@ bool EditorWindow::openImported(const QString &path, const ImportedTest &test)
     if (test.questions.isEmpty())
         return false;
     // A new test, never saved: saving asks for a name and cannot write over
-    // the file the questions came from.
-    m_document->reset(test.questions);
+    // the file the questions came from. Until it is saved, closing it asks.
+    m_document->resetUnsaved(test.questions);
     selectRow(0);
     statusBar()->showMessage(tr("Взяты вопросы из файла %1. Сохраните их как тест: «Файл» → "
                                 "«Сохранить как…».")

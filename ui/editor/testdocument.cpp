@@ -71,6 +71,14 @@ void TestDocument::reset(const QList<DraftQuestion> &questions, const QString &p
     }
 }
 
+void TestDocument::resetUnsaved(const QList<DraftQuestion> &questions)
+{
+    reset(questions);
+    endFreshness();
+    // No step of the stack is the saved test.
+    m_undoStack.resetClean();
+}
+
 void TestDocument::markSaved(const QString &path)
 {
     // The file is now as the writer makes it: the words after the count

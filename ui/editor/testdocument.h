@@ -82,6 +82,11 @@ public:
     /// the test is fresh (isFresh()).
     void reset(const QList<DraftQuestion> &questions, const QString &path = QString(),
                const FileFacts &facts = FileFacts(), const FileLeftovers &leftovers = {});
+    /// Puts \a questions in place of the test as reset() does, as a test
+    /// that no file holds yet, taken from another program's file: it counts
+    /// as modified (isModified()) until it is saved, even once every step is
+    /// undone, so that nothing closes it without asking.
+    void resetUnsaved(const QList<DraftQuestion> &questions);
     /// The test as it is now was saved to \a path: it is edited as that file
     /// from now on, and the undo stack is clean here. The lines the file
     /// had beyond its questions are gone from it now.
