@@ -722,6 +722,11 @@ void TestQuestionReader::recognisesUtf16WithoutMark_data()
     QByteArray binary;
     for (int i = 0; i < 1024; ++i)
         binary += char((i * 37 + i / 7) % 256); // every byte value, zero among them
+    // The mark decides, whatever bytes follow it.
+    QTest::newRow("UTF-8 with the mark, then characters that look like UTF-16")
+        << utf8ByteOrderMark() + QByteArray("\x33\0\r\0\n\0", 6)
+               + utf16(QString(LongWords).mid(3), false, false)
+        << "UTF-8";
     QTest::newRow("binary data") << binary << "not a test";
     QTest::newRow("zero bytes only") << QByteArray(64, '\0') << "not a test";
 }
