@@ -4,6 +4,7 @@
 #include "questionreader.h"
 #include "result.h"
 
+#include <algorithm>
 #include <variant>
 
 TestRun::TestRun(TestView &view, RotationDraw draw)
@@ -24,21 +25,22 @@ std::optional<LoadError> TestRun::start(const QString &path)
     }
     m_state.questions = std::move(test.questions);
     m_state.encoding = test.facts.encoding;
-    begin();
+    begin(0);
     return std::nullopt;
 }
 
-void TestRun::start(const QList<Question> &questions, TextEncoding encoding)
+void TestRun::start(const QList<Question> &questions, TextEncoding encoding, int first)
 {
     m_state.questions = questions;
     m_state.encoding = encoding;
-    begin();
+    begin(std::clamp(first, 0, int(questions.size()) - 1));
 }
 
-void TestRun::begin()
+void TestRun::begin(int first)
 {
     m_state.rightCount = 0;
-    m_state.questionsShown = 0;
+    m_state.firstQuestion = first;
+    m_state.questionsShown = first;
     m_state.wrongCount = 0;
     m_state.phase = TestState::Phase::Answering;
     nextQuestion();
@@ -99,7 +101,8 @@ void TestRun::finish()
     TestSummary summary;
     summary.rightCount = m_state.rightCount;
     summary.wrongCount = m_state.wrongCount;
-    summary.percent = percentRight(m_state.rightCount, int(m_state.questions.size()));
+    summary.percent = percentRight(m_state.rightCount,
+                                   int(m_state.questions.size()) - m_state.firstQuestion);
     summary.grade = gradeFor(summary.percent);
     m_view.testFinished(summary);
     m_file.close();

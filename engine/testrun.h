@@ -30,8 +30,12 @@ struct TestState
     QList<Question> questions;
     /// What the question texts are decoded with when shown.
     TextEncoding encoding = TextEncoding::Windows1251;
-    /// Questions shown so far; the one on screen is questions[questionsShown - 1].
+    /// Questions shown so far, counted from the first question of the test;
+    /// the one on screen is questions[questionsShown - 1].
     int questionsShown = 0;
+    /// Where the run began: 0, but for an editor's preview from the middle,
+    /// which skips the questions before it and grades the rest only.
+    int firstQuestion = 0;
     int rightCount = 0;
     int wrongCount = 0;
     /// Answer number (1 to 5) shown in each slot A to E.
@@ -56,9 +60,11 @@ public:
     /// shown and nothing changes; the caller reports it.
     std::optional<LoadError> start(const QString &path);
 
-    /// Shows question 1 of \a questions, already in memory: 1 to
-    /// MaxQuestions of them, their texts in \a encoding. No file is read.
-    void start(const QList<Question> &questions, TextEncoding encoding);
+    /// Shows question \a first + 1 (from 0) of \a questions, already in
+    /// memory: 1 to MaxQuestions of them, their texts in \a encoding. No file
+    /// is read. The questions before \a first are skipped: neither asked nor
+    /// counted in the result.
+    void start(const QList<Question> &questions, TextEncoding encoding, int first = 0);
 
     /// Answers the question on screen with \a slot, as a click on that
     /// slot's letter button does. Ignored before the start and after the end.
@@ -72,7 +78,7 @@ public:
     bool fileOpen() const { return m_file.isOpen(); }
 
 private:
-    void begin();
+    void begin(int first);
     void nextQuestion();
     void finish();
     QString decoded(const QByteArray &text) const;

@@ -39,11 +39,11 @@ std::optional<LoadError> Program::start(const QString &questionFile)
     return error;
 }
 
-void Program::startPreview(const QList<Question> &questions, TextEncoding encoding)
+void Program::startPreview(const QList<Question> &questions, TextEncoding encoding, int first)
 {
     m_preview = true;
     m_mainWindow->show();
-    m_run->start(questions, encoding);
+    m_run->start(questions, encoding, first);
 }
 
 CorrectAnswersWindow *Program::correctAnswersWindow() const

@@ -36,10 +36,11 @@ public:
     std::optional<LoadError> start(const QString &questionFile);
 
     /// Shows the main window and starts the test on \a questions, already in
-    /// memory (1 to MaxQuestions of them), their texts in \a encoding. No
+    /// memory (1 to MaxQuestions of them), their texts in \a encoding, from
+    /// question \a first + 1 on (from 0; those before it are skipped). No
     /// file is read. The exit button then closes only the main window, so
     /// that the program showing the test, the question editor, goes on.
-    void startPreview(const QList<Question> &questions, TextEncoding encoding);
+    void startPreview(const QList<Question> &questions, TextEncoding encoding, int first = 0);
 
     /// Null after a failed start.
     MainWindow *mainWindow() const { return m_mainWindow.get(); }

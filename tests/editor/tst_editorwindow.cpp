@@ -1260,6 +1260,15 @@ void TestEditorWindow::showsTheTestAsAStudentSeesIt()
     QCOMPARE(loop.exec(), NotEnded);
     QVERIFY(!test->isVisible());
     QVERIFY(m_window->isVisible());
+
+    // From the question the teacher is on, numbered as in the test.
+    choose(1);
+    QTest::mouseClick(child<QPushButton>("previewButton"), Qt::LeftButton);
+    test = m_window->preview()->mainWindow();
+    QCOMPARE(test->findChild<Label *>(QStringLiteral("Qwestion"))->text(),
+             QStringLiteral("Вопрос 2?"));
+    QCOMPARE(test->findChild<EffectLabel *>(QStringLiteral("Vopros"))->text(),
+             QStringLiteral("Вопрос 2 из 2"));
 }
 
 void TestEditorWindow::installsForTheTest_data()

@@ -54,6 +54,8 @@ private slots:
     void showsTextsInTheFileEncoding_data();
     void showsTextsInTheFileEncoding();
     void startsOnQuestionsInMemory();
+    void startsFromAQuestionInTheMiddle_data();
+    void startsFromAQuestionInTheMiddle();
 
 private:
     QString write(const QByteArray &contents) { return writeFixture(m_dir, contents); }
@@ -311,6 +313,43 @@ void TestTestRun::startsOnQuestionsInMemory()
     run.answer(Slot::B);
     QVERIFY(run.state().finished());
     QCOMPARE(view.events.last(), QStringLiteral("finished 1 right, 1 wrong, 50%, grade 3"));
+}
+
+void TestTestRun::startsFromAQuestionInTheMiddle_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QStringList>("events");
+
+    // From question 3 of 4: two asked, and the result is of those two.
+    QTest::newRow("from question 3") << 2 << QStringList{
+        "question 3/4: Q3 | 1 2 3 4 5", "verdict right", "review Q3 -> 1",
+        "question 4/4: Q4 | 1 2 3 4 5", "verdict right", "review Q4 -> 1",
+        "finished 2 right, 0 wrong, 100%, grade 5"};
+    QTest::newRow("from the last") << 3 << QStringList{
+        "question 4/4: Q4 | 1 2 3 4 5", "verdict right", "review Q4 -> 1",
+        "finished 1 right, 0 wrong, 100%, grade 5"};
+    QTest::newRow("past the end is the last") << 9 << QStringList{
+        "question 4/4: Q4 | 1 2 3 4 5", "verdict right", "review Q4 -> 1",
+        "finished 1 right, 0 wrong, 100%, grade 5"};
+}
+
+void TestTestRun::startsFromAQuestionInTheMiddle()
+{
+    QFETCH(int, first);
+    QFETCH(QStringList, events);
+
+    QList<Question> questions(4);
+    for (int q = 0; q < 4; ++q) {
+        questions[q].text = "Q" + QByteArray::number(q + 1);
+        for (int a = 0; a < AnswerCount; ++a)
+            questions[q].answers[size_t(a)] = QByteArray::number(a + 1);
+    }
+    RecordingView view;
+    TestRun run(view, scripted({0, 0, 0, 0, 0}));
+    run.start(questions, TextEncoding::Windows1251, first);
+    while (!run.state().finished())
+        run.answer(Slot::A);
+    QCOMPARE(view.take(), events);
 }
 
 QTEST_GUILESS_MAIN(TestTestRun)

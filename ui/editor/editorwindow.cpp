@@ -36,6 +36,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <variant>
 
 namespace {
@@ -534,7 +535,8 @@ void EditorWindow::showPreview()
         return;
     }
     m_preview = std::make_unique<Program>();
-    m_preview->startPreview(test->questions, test->encoding);
+    // From the question the teacher is on, as a student meets it there.
+    m_preview->startPreview(test->questions, test->encoding, std::max(currentRow(), 0));
     // Esc closes the test window, as the red button does; the shortcut goes
     // with the window.
     QWidget *window = m_preview->mainWindow();
