@@ -50,6 +50,7 @@ private slots:
     void converts();
     void namesEveryLineAConversionWouldLose_data();
     void namesEveryLineAConversionWouldLose();
+    void dropsTextAfterTheLastQuestion();
     void refusesMistakenCommands_data();
     void refusesMistakenCommands();
 
@@ -316,8 +317,9 @@ void TestCommandLine::namesEveryLineAConversionWouldLose_data()
     QTest::addColumn<bool>("written");
 
     QTest::newRow("refused") << QStringList() << 1 << false;
-    QTest::newRow("--drop-unused after the files")
-        << QStringList{"--drop-unused"} << 0 << true;
+    // Dropped, the lines would leave question 2 with wrong answers.
+    QTest::newRow("--drop-unused refused too: the test would be wrong")
+        << QStringList{"--drop-unused"} << 1 << false;
 }
 
 void TestCommandLine::namesEveryLineAConversionWouldLose()
@@ -346,10 +348,32 @@ void TestCommandLine::namesEveryLineAConversionWouldLose()
                                                "«Забытый ответ»")})
         QVERIFY2(named.contains(line.arg(file, severity)), qPrintable(named));
     QCOMPARE(QFile::exists(path(QStringLiteral("out.dat"))), written);
-    if (!written)
+    if (options.isEmpty()) {
         QVERIFY2(m_err.contains(QStringLiteral("--drop-unused")), qPrintable(m_err));
-    else
-        QVERIFY2(m_out.contains(QStringLiteral("Записан файл")), qPrintable(m_out));
+    } else {
+        // What would be wrong is named, as --check names it, and what to do.
+        for (const QString &said : {QStringLiteral("%1:10: ошибка: Вопрос 2, текст вопроса: вопрос пуст"),
+                                    QStringLiteral("«Выровнять»")})
+            QVERIFY2(m_err.contains(said.arg(file)), qPrintable(m_err));
+        QVERIFY2(!m_out.contains(QStringLiteral("Записан файл")), qPrintable(m_out));
+    }
+}
+
+void TestCommandLine::dropsTextAfterTheLastQuestion()
+{
+    // Nothing shifted: only a line after the last block goes.
+    const QByteArray in = "2\r\n" + sound(1) + sound(2) + fileOfLines({QStringLiteral("Конец")});
+    QFile::remove(path(QStringLiteral("out.dat")));
+    writeFixture(m_dir, in, QStringLiteral("in.dat"));
+
+    QCOMPARE(run({"--convert", "IN", "OUT", "--drop-unused"}), 0);
+    const QString file = QDir::toNativeSeparators(path(QStringLiteral("in.dat")));
+    QVERIFY2(m_out.contains(QStringLiteral("%1:18: предупреждение: Строка 18, после последнего "
+                                           "вопроса: «Конец»")
+                                .arg(file)),
+             qPrintable(m_out));
+    QVERIFY2(m_out.contains(QStringLiteral("Записан файл")), qPrintable(m_out));
+    QVERIFY(QFile::exists(path(QStringLiteral("out.dat"))));
 }
 
 void TestCommandLine::refusesMistakenCommands_data()

@@ -37,7 +37,8 @@ const char Usage[] = QT_TRANSLATE_NOOP(
     "\n"
     "--convert не записывает файл В, если в нём пропал бы текст файла ИЗ,\n"
     "который программа теста не читает (строки между вопросами и после них),\n"
-    "а называет эти строки; с --drop-unused записывает файл без них.\n"
+    "а называет эти строки; с --drop-unused записывает файл без них, если\n"
+    "без них в тесте не остаётся ошибок (иначе называет и ошибки).\n"
     "\n"
     "ИЗ может быть и файлом вопросов Moodle в формате Aiken или GIFT: формат\n"
     "редактор узнаёт по содержимому. Файл В с окончанием .gift или .aiken.txt\n"
@@ -166,25 +167,52 @@ int convert(const QString &from, const QString &to, bool dropUnused, QTextStream
     const QList<DraftQuestion> &questions = test.questions;
     const QString file = QDir::toNativeSeparators(from);
     const QString target = QDir::toNativeSeparators(to);
+    const int lost = int(test.leftovers.lines.size());
+    // Lines dropped from a shifted file leave questions with wrong or empty
+    // answers, which would grade students wrongly: such a file is not
+    // written, and what is wrong is named.
+    QList<Problem> wrong;
+    if (lost > 0 && dropUnused) {
+        const LabelFit fit;
+        for (const Problem &problem : checkTest(questions, fit)) {
+            if (problem.severity == Problem::Severity::Error)
+                wrong.append(problem);
+        }
+    }
+    const bool refused = lost > 0 && (!dropUnused || !wrong.isEmpty());
     // Every line that would be lost is named, whether it is then dropped or not.
-    QTextStream &said = dropUnused ? out : err;
+    QTextStream &said = refused ? err : out;
     for (const UnusedText &line : test.leftovers.lines)
         said << QStringLiteral("%1:%2: %3: ")
                     .arg(file)
                     .arg(line.line)
-                    .arg(severityWord(dropUnused ? Problem::Severity::Warning
-                                                 : Problem::Severity::Error))
+                    .arg(severityWord(refused ? Problem::Severity::Error
+                                              : Problem::Severity::Warning))
              << CommandLineText::tr("%1 — этого текста нет ни в одном вопросе, и в файле %2 "
                                     "его не будет.")
                     .arg(describeUnusedLine(line), target)
              << '\n';
-    const int lost = int(test.leftovers.lines.size());
     if (lost > 0 && !dropUnused) {
         err << CommandLineText::tr("Файл %1 не записан: в нём пропал бы текст из %n строк "
                                    "файла %2, названных выше. Выровняйте строки в редакторе "
                                    "теста («Выровнять») или добавьте --drop-unused, чтобы "
                                    "записать файл без них.",
                                    nullptr, lost)
+                   .arg(target, file)
+            << '\n';
+        return 1;
+    }
+    if (!wrong.isEmpty()) {
+        for (const Problem &problem : std::as_const(wrong))
+            err << QStringLiteral("%1:%2: %3: %4: %5\n")
+                       .arg(file)
+                       .arg(lineOf(problem, test.facts.firstBlockLine))
+                       .arg(severityWord(problem.severity), placeOf(problem),
+                            afterColon(problem.message));
+        err << CommandLineText::tr("Файл %1 не записан: без этих строк в тесте остались бы "
+                                   "ошибки, названные выше, и ученики получили бы неверные "
+                                   "оценки. Скорее всего, строки вопросов в файле %2 сдвинуты: "
+                                   "выровняйте их в редакторе теста («Выровнять»).")
                    .arg(target, file)
             << '\n';
         return 1;
