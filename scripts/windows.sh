@@ -522,6 +522,8 @@ wineserver --wait
 [[ $code != 0 ]] || fail "$kind" "the MSI installed over the setup's installation"
 ! wine reg query "$msi_key" >/dev/null 2>&1 || fail "$kind" "the MSI is registered"
 check_files "$kind" "$setup_key"
+# Wine passes on a Windows exit code modulo 256.
+[[ $code != $((1603 % 256)) ]] || code="1603 ($code under Wine)"
 echo "$kind: refused (exit code $code), the setup's installation unchanged"
 
 # The guide's silent uninstall: everything gone when it returns.

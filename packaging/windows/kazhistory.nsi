@@ -54,7 +54,8 @@ ManifestDPIAware true
 !define MENU_FOLDER "$SMPROGRAMS\${PRODUCT}"
 !define GUIDE_SHORTCUT "Инструкция"
 !define QUESTION_FILE "$WINDIR\Temp\Dtest.dat"
-!searchparse /file "${__FILEDIR__}/kazhistory.wxs" `UpgradeCode="` MSI_UPGRADE_CODE `"`
+# makensis works in the folder of this script.
+!searchparse /file "kazhistory.wxs" `UpgradeCode="` MSI_UPGRADE_CODE `"`
 # Runs the uninstaller in place and waits for it; then uninstall.exe, which
 # it could not delete, and the folder, if nothing else is left in it.
 !define WAITING_UNINSTALL `"$SYSDIR\cmd.exe" /d /c start "" /wait "$INSTDIR\uninstall.exe" /S _?=$INSTDIR&& del "$INSTDIR\uninstall.exe"&& rd "$INSTDIR"`
