@@ -65,6 +65,11 @@ QString shownText(const QString &text)
     return shown;
 }
 
+QString textShowing(const QString &shown)
+{
+    return QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 EncodingFit encodingFitOf(const QStringList &texts)
 {
     EncodingFit fit;

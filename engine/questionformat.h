@@ -65,6 +65,11 @@ QString withAmpersandsShown(const QString &text);
 /// \a text as the test window shows it: a single "&" dropped, "&&" as one "&".
 QString shownText(const QString &text);
 
+/// The text that the test window shows as \a shown: every "&" doubled. The
+/// inverse of shownText(), for texts whose "&" means itself (another
+/// program's files).
+QString textShowing(const QString &shown);
+
 /// How the texts of one question bear on the encoding of the whole file.
 /// Kept per question, so that an edit needs to look at one question only.
 struct EncodingFit

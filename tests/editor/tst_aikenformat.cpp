@@ -211,7 +211,14 @@ void TestAikenFormat::readsBackWhatItWrote_data()
     signs.answers = {QStringLiteral("B) ответ"), QStringLiteral("{=~#}:\\"),
                      QStringLiteral("ANSWER: B"), QStringLiteral("100 %"),
                      QStringLiteral("Ничего")};
+    // Shown as «&&»: exported so, and taken back as the same text.
+    DraftQuestion ampersands;
+    ampersands.text = QStringLiteral("Что значит «&&&&» в «R&&&&D»?");
+    ampersands.answers = {QStringLiteral("И && и"), QStringLiteral("a&&&&b"),
+                          QStringLiteral("&&&&&&"), QStringLiteral("Ничего"),
+                          QStringLiteral("Всё")};
     QTest::newRow("Kazakh letters") << QList<DraftQuestion>{kazakh};
+    QTest::newRow("doubled ampersands") << QList<DraftQuestion>{ampersands};
     QTest::newRow("signs of the formats in the texts") << QList<DraftQuestion>{kazakh, signs};
 }
 

@@ -264,7 +264,14 @@ void TestGiftFormat::readsBackWhatItWrote_data()
     formats.text = QStringLiteral("[html]<b>не жирный</b>");
     formats.answers = {QStringLiteral("[plain] да"), QStringLiteral("%0%нет"),
                        QStringLiteral("[markdown]"), QStringLiteral("%%"), QStringLiteral("[")};
+    // Shown as «&&»: exported so, and taken back as the same text.
+    DraftQuestion ampersands;
+    ampersands.text = QStringLiteral("Что значит «&&&&» в «R&&&&D»?");
+    ampersands.answers = {QStringLiteral("И && и"), QStringLiteral("a&&&&b"),
+                          QStringLiteral("&&&&&&"), QStringLiteral("Ничего"),
+                          QStringLiteral("Всё")};
     QTest::newRow("Kazakh letters") << QList<DraftQuestion>{kazakh};
+    QTest::newRow("doubled ampersands") << QList<DraftQuestion>{ampersands};
     QTest::newRow("signs of the format in the texts") << QList<DraftQuestion>{kazakh, signs};
     QTest::newRow("texts that start as a format or a grade does")
         << QList<DraftQuestion>{formats};

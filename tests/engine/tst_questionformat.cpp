@@ -80,6 +80,10 @@ void TestQuestionFormat::ampersands()
     QCOMPARE(QuestionFormat::shownText(text), shown);
     // Doubled, nothing is left hidden.
     QVERIFY(!QuestionFormat::hasHiddenAmpersand(doubled));
+    // What the window shows, written for it again, shows the same.
+    const QString again = QuestionFormat::textShowing(shown);
+    QVERIFY(!QuestionFormat::hasHiddenAmpersand(again));
+    QCOMPARE(QuestionFormat::shownText(again), shown);
 }
 
 void TestQuestionFormat::savingEncoding_data()

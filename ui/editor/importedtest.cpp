@@ -14,10 +14,11 @@ struct ImportText
 };
 
 // Blanks around a text in those files are layout (indents), not text; an
-// "&" there means itself, which the test window shows only doubled.
+// "&" there means itself, «&&» two of them, which the test window shows
+// only doubled: as the export writes what the window shows, the two agree.
 QString shown(const QString &text)
 {
-    return QuestionFormat::withAmpersandsShown(text.trimmed());
+    return QuestionFormat::textShowing(text.trimmed());
 }
 
 QString quoted(const QString &text)
