@@ -21,6 +21,8 @@ private slots:
     void writes_data();
     void writes();
     void leavesOutWhatMoodleWouldRefuse();
+    void namesQuestionsMoodleWouldTakeForAnswers_data();
+    void namesQuestionsMoodleWouldTakeForAnswers();
     void readsBackWhatItWrote_data();
     void readsBackWhatItWrote();
 
@@ -196,6 +198,41 @@ void TestAikenFormat::leavesOutWhatMoodleWouldRefuse()
     QVERIFY(text.remarks[1].contains(QStringLiteral("Вопрос 2 не выгружен")));
     QVERIFY(text.remarks[2].contains(QStringLiteral("Заметки к вопросам (3)")));
     QVERIFY(text.remarks[3].contains(QStringLiteral("8 класс")));
+}
+
+void TestAikenFormat::namesQuestionsMoodleWouldTakeForAnswers_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("named");
+
+    QTest::newRow("Latin A and a dot") << QStringLiteral("A. Букейхан возглавил партию?") << true;
+    QTest::newRow("Latin B and a bracket") << QStringLiteral("B) Какой хан?") << true;
+    QTest::newRow("Latin letter, a dot and a tab") << QStringLiteral("C.\tКогда?") << true;
+    // Moodle's own pattern: Latin capitals only.
+    QTest::newRow("Cyrillic А") << QStringLiteral("А. Букейхан возглавил партию?") << false;
+    QTest::newRow("no blank after the dot") << QStringLiteral("A.Букейхан?") << false;
+    QTest::newRow("an initial inside") << QStringLiteral("Кто такой A. Букейхан?") << false;
+}
+
+void TestAikenFormat::namesQuestionsMoodleWouldTakeForAnswers()
+{
+    QFETCH(QString, question);
+    QFETCH(bool, named);
+
+    DraftQuestion sound;
+    sound.text = QStringLiteral("Кто основал Казахское ханство?");
+    sound.answers = {QStringLiteral("Керей и Жанибек"), QStringLiteral("Абылай"), QString(),
+                     QString(), QString()};
+    DraftQuestion asked = sound;
+    asked.text = question;
+    const ExportedText text = AikenFormat::write({sound, asked});
+    QCOMPARE(text.questions, 2);
+    QCOMPARE(text.remarks.size(), named ? 1 : 0);
+    if (named) {
+        QVERIFY2(text.remarks[0].startsWith(QStringLiteral("Вопросы (2)")),
+                 qPrintable(text.remarks[0]));
+        QVERIFY2(text.remarks[0].contains(QStringLiteral("GIFT")), qPrintable(text.remarks[0]));
+    }
 }
 
 void TestAikenFormat::readsBackWhatItWrote_data()

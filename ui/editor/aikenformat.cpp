@@ -150,6 +150,7 @@ ExportedText write(const QList<DraftQuestion> &questions, const QString &heading
     ExportedText exported;
     QStringList lines;
     QList<int> withNotes;
+    QList<int> takenForAnswers;
     for (int i = 0; i < questions.size(); ++i) {
         const std::optional<ExportedQuestion> question =
             exportedQuestion(questions[i], i, exported.remarks);
@@ -157,6 +158,9 @@ ExportedText write(const QList<DraftQuestion> &questions, const QString &heading
             continue;
         if (!question->note.isEmpty())
             withNotes << i + 1;
+        // Moodle takes every line that starts so as an answer, a question too.
+        if (choicePattern().match(question->text).hasMatch())
+            takenForAnswers << i + 1;
         // Every text stays on its line: a line break would start a new question.
         const auto line = [](const QString &text) {
             return QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -169,13 +173,24 @@ ExportedText write(const QList<DraftQuestion> &questions, const QString &heading
         lines << QStringLiteral("ANSWER: A") << QString();
         ++exported.questions;
     }
+    const auto listed = [](const QList<int> &numbers) {
+        QStringList words;
+        for (int number : numbers)
+            words << QString::number(number);
+        return words.join(QStringLiteral(", "));
+    };
+    if (!takenForAnswers.isEmpty())
+        exported.remarks << AikenText::tr("Вопросы (%1) начинаются с латинской буквы, точки или "
+                                          "скобки и пробела, как строки ответов в формате "
+                                          "Aiken («A. », «B) »): Moodle примет такой вопрос за "
+                                          "ответ и не возьмёт его. Сохраните тест для Moodle в "
+                                          "формате GIFT (файл .gift) или начните эти вопросы "
+                                          "иначе.")
+                                .arg(listed(takenForAnswers));
     if (!withNotes.isEmpty()) {
-        QStringList numbers;
-        for (int number : std::as_const(withNotes))
-            numbers << QString::number(number);
         exported.remarks << AikenText::tr("Заметки к вопросам (%1) в формат Aiken не входят: "
                                           "в файле их нет.")
-                                .arg(numbers.join(QStringLiteral(", ")));
+                                .arg(listed(withNotes));
     }
     if (!heading.trimmed().isEmpty())
         exported.remarks << AikenText::tr("Надпись в первой строке файла («%1») в формат Aiken "
