@@ -209,6 +209,7 @@ void TestAikenFormat::namesQuestionsMoodleWouldTakeForAnswers_data()
     QTest::newRow("Latin B and a bracket") << QStringLiteral("B) Какой хан?") << true;
     QTest::newRow("Latin letter, a dot and a tab") << QStringLiteral("C.\tКогда?") << true;
     // Moodle's own pattern: Latin capitals only.
+    QTest::newRow("the right answer's line") << QStringLiteral("ANSWER: какой?") << true;
     QTest::newRow("Cyrillic А") << QStringLiteral("А. Букейхан возглавил партию?") << false;
     QTest::newRow("no blank after the dot") << QStringLiteral("A.Букейхан?") << false;
     QTest::newRow("an initial inside") << QStringLiteral("Кто такой A. Букейхан?") << false;

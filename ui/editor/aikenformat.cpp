@@ -158,14 +158,16 @@ ExportedText write(const QList<DraftQuestion> &questions, const QString &heading
             continue;
         if (!question->note.isEmpty())
             withNotes << i + 1;
-        // Moodle takes every line that starts so as an answer, a question too.
-        if (choicePattern().match(question->text).hasMatch())
-            takenForAnswers << i + 1;
         // Every text stays on its line: a line break would start a new question.
         const auto line = [](const QString &text) {
             return QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
         };
-        lines << line(question->text);
+        // Moodle takes every line that starts so as an answer or as the line
+        // of the right answer's letter, a question's line too.
+        const QString text = line(question->text);
+        if (choicePattern().match(text).hasMatch() || answerPattern().match(text).hasMatch())
+            takenForAnswers << i + 1;
+        lines << text;
         lines << QStringLiteral("A. %1").arg(line(question->right));
         for (qsizetype n = 0; n < question->wrong.size(); ++n)
             lines << QStringLiteral("%1. %2").arg(QChar(char16_t(u'B' + n)),
@@ -180,12 +182,11 @@ ExportedText write(const QList<DraftQuestion> &questions, const QString &heading
         return words.join(QStringLiteral(", "));
     };
     if (!takenForAnswers.isEmpty())
-        exported.remarks << AikenText::tr("Вопросы (%1) начинаются с латинской буквы, точки или "
-                                          "скобки и пробела, как строки ответов в формате "
-                                          "Aiken («A. », «B) »): Moodle примет такой вопрос за "
-                                          "ответ и не возьмёт его. Сохраните тест для Moodle в "
-                                          "формате GIFT (файл .gift) или начните эти вопросы "
-                                          "иначе.")
+        exported.remarks << AikenText::tr("Вопросы (%1) начинаются так же, как строки ответов в "
+                                          "формате Aiken («A. », «B) » латинскими буквами или "
+                                          "«ANSWER:»): Moodle примет такой вопрос за ответ и не "
+                                          "возьмёт его. Сохраните тест для Moodle в формате "
+                                          "GIFT (файл .gift) или начните эти вопросы иначе.")
                                 .arg(listed(takenForAnswers));
     if (!withNotes.isEmpty()) {
         exported.remarks << AikenText::tr("Заметки к вопросам (%1) в формат Aiken не входят: "
