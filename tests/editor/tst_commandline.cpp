@@ -42,6 +42,8 @@ private slots:
 
     void checks_data();
     void checks();
+    void checksAMoodleFileAsItWouldBeTakenIn_data();
+    void checksAMoodleFileAsItWouldBeTakenIn();
     void saysWhereTheFileDisagreesWithItsCount_data();
     void saysWhereTheFileDisagreesWithItsCount();
     void saysWhatToDoWithAFileItCannotRead_data();
@@ -149,6 +151,52 @@ void TestCommandLine::checks()
                 + line;
     QCOMPARE(m_out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
     QCOMPARE(m_err, QString());
+}
+
+void TestCommandLine::checksAMoodleFileAsItWouldBeTakenIn_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("lines"); // each after "<file>:"
+
+    QTest::newRow("GIFT with a short question")
+        << QByteArray("// Тест\n"
+                      "::В1::Кто основал Казахское ханство?{=Керей и Жанибек ~Абылай ~Тауке "
+                      "~Касым ~Есим}\n\n"
+                      "::В2::Какой хан принял «Жети жаргы»?{=Тауке ~Абылай}\n")
+        << 1
+        << QStringList{
+               "4: предупреждение: Вопрос 2: ответов в файле: 2, а в тесте их 5. Допишите "
+               "неверные ответы в пустые поля.",
+               " ошибка: Вопрос 2, ответ 3: ответ пуст. Впишите его текст.",
+               " ошибка: Вопрос 2, ответ 4: ответ пуст. Впишите его текст.",
+               " ошибка: Вопрос 2, ответ 5: ответ пуст. Впишите его текст.",
+               " файл вопросов Moodle, редактор возьмёт из него вопросов: 2; ошибок: 3, других "
+               "замечаний: 1."};
+    QTest::newRow("Aiken, nothing to take")
+        << QByteArray("Кто основал Казахское ханство?\nA. Керей и Жанибек\nANSWER: B\n") << 1
+        << QStringList{};
+}
+
+void TestCommandLine::checksAMoodleFileAsItWouldBeTakenIn()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, status);
+    QFETCH(QStringList, lines);
+
+    writeFixture(m_dir, file, QStringLiteral("in.dat"));
+    QCOMPARE(run({QStringLiteral("--check"), QStringLiteral("IN")}), status);
+    const QString name = QDir::toNativeSeparators(path(QStringLiteral("in.dat")));
+    // Never read as a question file: no «стоит «//»» or count.
+    QVERIFY2(!m_out.contains(QStringLiteral("число вопросов")), qPrintable(m_out));
+    if (lines.isEmpty()) {
+        QVERIFY2(m_out.contains(QStringLiteral("нет ни одного вопроса")), qPrintable(m_out));
+        return;
+    }
+    QStringList expected;
+    for (const QString &line : lines)
+        expected << name + QLatin1Char(':') + line;
+    QCOMPARE(m_out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
 }
 
 void TestCommandLine::saysWhereTheFileDisagreesWithItsCount_data()

@@ -2,6 +2,7 @@
 #include "commandline.h"
 
 #include "exchangecommands.h"
+#include "exchangefile.h"
 #include "labelfit.h"
 #include "loaderrortext.h"
 #include "questionchecks.h"
@@ -33,7 +34,8 @@ const char Usage[] = QT_TRANSLATE_NOOP(
     "                                        (PDF, A4) в файл В.pdf\n"
     "\n"
     "--check выводит каждое замечание с номером вопроса и строки файла;\n"
-    "код возврата 1, если файл не читается или в нём есть ошибки.\n"
+    "код возврата 1, если файл не читается или в нём есть ошибки. Файл\n"
+    "вопросов Moodle (GIFT, Aiken) проверяется так, как его возьмёт редактор.\n"
     "\n"
     "--convert не записывает файл В, если в нём пропал бы текст файла ИЗ,\n"
     "который программа теста не читает (строки между вопросами и после них),\n"
@@ -114,9 +116,49 @@ QList<Finding> fileFindings(const OpenedTest &test, QList<Problem> &problems)
     return findings;
 }
 
+// A Moodle file is checked as what the editor would take from it: the
+// remarks of the import by their lines, then the problems of the questions.
+int checkImported(const QString &file, const ImportedTest &test, QTextStream &out)
+{
+    const LabelFit fit;
+    const QList<Problem> problems = checkTest(test.questions, fit);
+    for (const ImportRemark &remark : test.remarks) {
+        const QString place = remark.question >= 0
+            ? CommandLineText::tr("Вопрос %1").arg(remark.question + 1)
+            : CommandLineText::tr("Строка %1").arg(remark.line);
+        out << QStringLiteral("%1:%2: %3: %4: %5\n")
+                   .arg(file)
+                   .arg(remark.line)
+                   .arg(severityWord(Problem::Severity::Warning), place,
+                        afterColon(remark.message));
+    }
+    int errors = 0;
+    for (const Problem &problem : problems) {
+        errors += problem.severity == Problem::Severity::Error;
+        out << QStringLiteral("%1: %2: %3: %4\n")
+                   .arg(file, severityWord(problem.severity), placeOf(problem),
+                        afterColon(problem.message));
+    }
+    if (test.questions.isEmpty()) {
+        out << CommandLineText::tr("%1: %2: В файле вопросов Moodle нет ни одного вопроса, "
+                                   "который редактор мог бы взять.\n")
+                   .arg(file, severityWord(Problem::Severity::Error));
+        return 1;
+    }
+    out << CommandLineText::tr("%1: файл вопросов Moodle, редактор возьмёт из него вопросов: %2; "
+                               "ошибок: %3, других замечаний: %4.\n")
+               .arg(file)
+               .arg(test.questions.size())
+               .arg(errors)
+               .arg(test.remarks.size() + problems.size() - errors);
+    return errors > 0 ? 1 : 0;
+}
+
 int check(const QString &path, QTextStream &out)
 {
     const QString file = QDir::toNativeSeparators(path);
+    if (const std::optional<ImportedTest> imported = importTestFile(path))
+        return checkImported(file, *imported, out);
     std::variant<OpenedTest, LoadError> opened = openTest(path);
     if (const auto *error = std::get_if<LoadError>(&opened)) {
         out << unreadableFile(file, *error) << '\n';
