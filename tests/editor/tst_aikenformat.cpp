@@ -184,7 +184,7 @@ void TestAikenFormat::leavesOutWhatMoodleWouldRefuse()
     noWrong.text = QStringLiteral("Без неверных?");
     noWrong.answers[0] = QStringLiteral("Верный");
     DraftQuestion noted;
-    noted.text = QStringLiteral("С заметкой?");
+    noted.text = QStringLiteral("С пометкой?");
     noted.note = QStringLiteral("из учебника, с. 12");
     noted.answers = {QStringLiteral("Да"), QStringLiteral("Нет"), QString(), QString(),
                      QString()};
@@ -192,11 +192,11 @@ void TestAikenFormat::leavesOutWhatMoodleWouldRefuse()
         AikenFormat::write({noRight, noWrong, noted}, QStringLiteral(" 8 класс"));
     QCOMPARE(text.questions, 1);
     QCOMPARE(text.bytes,
-             QStringLiteral("С заметкой?\r\nA. Да\r\nB. Нет\r\nANSWER: A\r\n").toUtf8());
+             QStringLiteral("С пометкой?\r\nA. Да\r\nB. Нет\r\nANSWER: A\r\n").toUtf8());
     QCOMPARE(text.remarks.size(), 4);
     QVERIFY(text.remarks[0].contains(QStringLiteral("Вопрос 1 не выгружен")));
     QVERIFY(text.remarks[1].contains(QStringLiteral("Вопрос 2 не выгружен")));
-    QVERIFY(text.remarks[2].contains(QStringLiteral("Заметки к вопросам (3)")));
+    QVERIFY(text.remarks[2].contains(QStringLiteral("Пометки к вопросам (3)")));
     QVERIFY(text.remarks[3].contains(QStringLiteral("8 класс")));
 }
 

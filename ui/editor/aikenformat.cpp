@@ -189,7 +189,7 @@ ExportedText write(const QList<DraftQuestion> &questions, const QString &heading
                                           "GIFT (файл .gift) или начните эти вопросы иначе.")
                                 .arg(listed(takenForAnswers));
     if (!withNotes.isEmpty()) {
-        exported.remarks << AikenText::tr("Заметки к вопросам (%1) в формат Aiken не входят: "
+        exported.remarks << AikenText::tr("Пометки к вопросам (%1) в формат Aiken не входят: "
                                           "в файле их нет.")
                                 .arg(listed(withNotes));
     }
