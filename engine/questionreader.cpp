@@ -263,10 +263,10 @@ ReadResult parseQuestions(const QString &path, QByteArray data)
         found.utf16 = *utf16;
         found.byteOrderMark = true;
         found.encoding = TextEncoding::Utf8;
-    } else if (const auto unmarked = unmarkedUtf16(data);
-               unmarked && !data.startsWith(utf8ByteOrderMark())) {
+    } else if (!data.startsWith(utf8ByteOrderMark())) {
         // A file marked as UTF-8 is UTF-8, whatever bytes follow the mark.
-        return LoadError::utf16WithoutMark(path, *unmarked == FileFacts::Utf16::BigEndian);
+        if (const auto unmarked = unmarkedUtf16(data))
+            return LoadError::utf16WithoutMark(path, *unmarked == FileFacts::Utf16::BigEndian);
     }
     if (const qsizetype end = data.indexOf(EndMark); end >= 0)
         data.truncate(end);

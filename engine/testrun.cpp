@@ -33,7 +33,7 @@ void TestRun::start(const QList<Question> &questions, TextEncoding encoding, int
 {
     m_state.questions = questions;
     m_state.encoding = encoding;
-    begin(std::clamp(first, 0, int(questions.size()) - 1));
+    begin(std::max(0, std::min(first, int(questions.size()) - 1)));
 }
 
 void TestRun::begin(int first)
