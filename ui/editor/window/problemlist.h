@@ -3,12 +3,7 @@
 
 #include "questionchecks.h"
 
-#include <QColor>
 #include <QListWidget>
-
-/// The colour a problem of \a severity is written in: red for errors, brown
-/// for warnings, blue for notices.
-QColor colorOf(Problem::Severity severity);
 
 /// Every problem of a test, one line each («Вопрос 3, ответ 2: ответ пуст…»)
 /// in the colour of its severity; «Замечаний нет.» when there is none.

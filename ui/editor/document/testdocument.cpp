@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testdocument.h"
 
-#include "problemlist.h"
 #include "questionchecks.h"
 #include "questioncommands.h"
 

@@ -11,19 +11,6 @@ constexpr int FieldRole = Qt::UserRole + 1;
 
 } // namespace
 
-QColor colorOf(Problem::Severity severity)
-{
-    switch (severity) {
-    case Problem::Severity::Error:
-        return QColor(176, 0, 0);
-    case Problem::Severity::Warning:
-        return QColor(138, 80, 0);
-    case Problem::Severity::Notice:
-        break;
-    }
-    return QColor(0, 82, 155);
-}
-
 ProblemList::ProblemList(QWidget *parent)
     : QListWidget(parent)
 {

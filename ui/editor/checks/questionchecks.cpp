@@ -315,3 +315,16 @@ int lineOf(const Problem &problem, int firstBlockLine)
                                                         : int(problem.field) - int(Field::Answer1) + 2;
     return firstBlockLine + 8 * problem.question + offset;
 }
+
+QColor colorOf(Problem::Severity severity)
+{
+    switch (severity) {
+    case Problem::Severity::Error:
+        return QColor(176, 0, 0);
+    case Problem::Severity::Warning:
+        return QColor(138, 80, 0);
+    case Problem::Severity::Notice:
+        break;
+    }
+    return QColor(0, 82, 155);
+}

@@ -4,6 +4,7 @@
 #include "draftquestion.h"
 #include "questionreader.h"
 
+#include <QColor>
 #include <QList>
 #include <QString>
 
@@ -81,6 +82,9 @@ QString describeProblem(const Problem &problem);
 /// The word for \a severity in a line of the command line's report, as
 /// compilers print them: «ошибка», «предупреждение», «примечание».
 QString severityWord(Problem::Severity severity);
+/// The colour a problem of \a severity is written in: red for errors, brown
+/// for warnings, blue for notices.
+QColor colorOf(Problem::Severity severity);
 
 /// \a sentence as it goes on after a colon: its first letter in lower case,
 /// unless the first word is written in capitals («UTF-8»).
