@@ -13,7 +13,9 @@
 QString questionFilePath();
 
 /// The question file, open for reading from the start of the test until the
-/// result summary closes it.
+/// result summary closes it. What differs between systems (the path, open,
+/// close, the size and a read) lives in questionfile_win.cpp and
+/// questionfile_unix.cpp; what reads the whole file, in questionfile.cpp.
 class QuestionFile
 {
 public:

@@ -10,6 +10,8 @@
 /// folder's permissions give ordinary users the right to make files there,
 /// and the maker alone is their owner. Students who sign in with their own
 /// accounts would then be refused the teacher's test.
+///
+/// Each system has its own file: readaccess_win.cpp and readaccess_unix.cpp.
 namespace ReadAccess {
 
 /// Lets the local Users group (S-1-5-32-545) read \a path, as

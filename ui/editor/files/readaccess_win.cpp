@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Read rights on Windows: an entry for the local Users group in the file's
+// access list.
 #include "readaccess.h"
 
 #include <QDir>
-#include <QFile>
 
-#ifdef Q_OS_WIN
-#  include <qt_windows.h>
-#  include <aclapi.h>
-#endif
+#include <qt_windows.h>
+#include <aclapi.h>
 
 namespace ReadAccess {
-
-#ifdef Q_OS_WIN
 
 namespace {
 
@@ -116,32 +113,10 @@ bool allUsersMayRead(const QString &path)
     return allowed;
 }
 
-#else
-
-QString grantToAllUsers(const QString &path)
-{
-    QFile file(path);
-    if (!file.setPermissions(file.permissions() | QFileDevice::ReadGroup
-                             | QFileDevice::ReadOther))
-        return file.errorString();
-    return QString();
-}
-
-bool allUsersMayRead(const QString &path)
-{
-    return QFile::permissions(path).testFlag(QFileDevice::ReadOther);
-}
-
-#endif
-
 QString grantCommand(const QString &path)
 {
-#ifdef Q_OS_WIN
     return QStringLiteral("icacls \"%1\" /grant *S-1-5-32-545:R")
         .arg(QDir::toNativeSeparators(path));
-#else
-    return QStringLiteral("sudo chmod a+r %1").arg(path);
-#endif
 }
 
 } // namespace ReadAccess
