@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "papertest.h"
 
+#include <QFontInfo>
 #include <QProcess>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -57,6 +59,8 @@ private slots:
     void shufflesTheSameWayForTheSameSeed();
     void keepsEveryAnswerAndFindsTheRightOne();
     void printsWhatTheTestWindowShows();
+    void printsEveryQuestionBold_data();
+    void printsEveryQuestionBold();
     void writesThePaperThenTheKey();
     void neverSplitsAQuestion();
 
@@ -139,6 +143,43 @@ void TestPaperTest::printsWhatTheTestWindowShows()
     QStringList answers = paper[0].answers;
     answers.sort();
     QCOMPARE(answers, (QStringList{QStringLiteral("Да"), QStringLiteral("Нет")}));
+}
+
+void TestPaperTest::printsEveryQuestionBold_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("everyLetter");
+
+    QTest::newRow("Russian letters") << QStringLiteral("Кто основал Казахское ханство?") << true;
+    QTest::newRow("Kazakh letters")
+        << QStringLiteral("При каком хане принят свод законов «Жеті жарғы»: Тәуке, Қасым, "
+                          "Есім? Ә Ғ Қ Ң Ө Ұ Ү Һ І ә ғ қ ң ө ұ ү һ і")
+        << true;
+    // No serif face has it: Qt draws it from another face, the rest stays as it was.
+    QTest::newRow("a character no serif face has") << QStringLiteral("Что значит знак 史?")
+                                                    << false;
+}
+
+void TestPaperTest::printsEveryQuestionBold()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, everyLetter);
+
+    const QList<PaperQuestion> paper = PaperTest::paperQuestions(
+        {question(QStringLiteral("Кто основал Казахское ханство?"),
+                  {QStringLiteral("Керей и Жәнібек"), QStringLiteral("Абылай")}),
+         question(text, {QStringLiteral("Тәуке"), QStringLiteral("Есім")})});
+    const QFont font = PaperTest::questionFont(paper);
+    QVERIFY(font.bold());
+    const QFontInfo chosen(font);
+    QVERIFY2(chosen.bold(), qPrintable(chosen.family() + u' ' + chosen.styleName()));
+    QCOMPARE(chosen.italic(), false);
+    if (everyLetter) {
+        const QRawFont face = QRawFont::fromFont(font);
+        for (const QChar c : text)
+            QVERIFY2(c.isSpace() || face.supportsCharacter(c),
+                     qPrintable(QString(c) + QStringLiteral(" in ") + chosen.family()));
+    }
 }
 
 void TestPaperTest::writesThePaperThenTheKey()

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
@@ -157,24 +158,6 @@ void drawHeading(Sheet &sheet)
     sheet.skip(sheet.mm(6));
 }
 
-// The face the questions are printed in: bold, where the bold face has
-// every letter of them. A system may have a bold face without the Kazakh
-// letters (Debian's Liberation 1 beside Liberation 2), and Qt would take
-// them from another face, with other shapes and a taller line: the plain
-// face, which has them, is then used for every question alike.
-QFont questionFont(const QList<PaperQuestion> &questions)
-{
-    const QFont bold = serif(TextPoints, true);
-    const QRawFont face = QRawFont::fromFont(bold);
-    for (const PaperQuestion &question : questions) {
-        for (const QChar c : question.text) {
-            if (!c.isSpace() && !face.supportsCharacter(c))
-                return serif(TextPoints);
-        }
-    }
-    return bold;
-}
-
 // Draws question \a number in \a face; it starts a new page where it does
 // not fit.
 void drawQuestion(Sheet &sheet, int number, const PaperQuestion &question, const QFont &face)
@@ -248,6 +231,41 @@ QChar letter(int place)
 {
     static const char16_t letters[] = u"АБВГД";
     return place >= 0 && place < 5 ? QChar(letters[place]) : QChar(u'?');
+}
+
+QFont questionFont(const QList<PaperQuestion> &questions)
+{
+    QString letters;
+    for (const PaperQuestion &question : questions) {
+        for (const QChar c : question.text) {
+            if (!c.isSpace() && !letters.contains(c))
+                letters += c;
+        }
+    }
+    const auto hasEvery = [&letters](const QFont &font) {
+        const QRawFont face = QRawFont::fromFont(font);
+        return std::all_of(letters.cbegin(), letters.cend(),
+                           [&face](QChar c) { return face.supportsCharacter(c); });
+    };
+    const QFont bold = serif(TextPoints, true);
+    if (hasEvery(bold))
+        return bold;
+    // A system may have a bold face without the Kazakh letters (Debian's
+    // Liberation 1 beside Liberation 2, an old Times New Roman). Qt would
+    // take each missing letter from whatever face has it, in another shape:
+    // the bold of the stand-in or of another serif face that has them all
+    // keeps the questions alike, and bold as in any other test.
+    QStringList families = bold.families().mid(1);
+    families << QStringLiteral("DejaVu Serif") << QStringLiteral("Noto Serif")
+             << QStringLiteral("PT Serif") << QStringLiteral("FreeSerif")
+             << QStringLiteral("Cambria");
+    for (const QString &family : std::as_const(families)) {
+        QFont other = bold;
+        other.setFamilies({family});
+        if (QFontInfo(other).family() == family && hasEvery(other))
+            return other;
+    }
+    return bold;
 }
 
 QList<PaperQuestion> paperQuestions(const QList<DraftQuestion> &questions, quint32 seed)

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QChar>
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -36,6 +37,13 @@ QChar letter(int place);
 /// order drawn from \a seed. The same seed gives the same orders.
 QList<PaperQuestion> paperQuestions(const QList<DraftQuestion> &questions,
                                     quint32 seed = DefaultSeed);
+
+/// The face the texts of \a questions are printed in: the test window's
+/// serif face, bold, for every test alike. Where that bold face lacks a
+/// character of the texts (Kazakh letters, on a system with an old
+/// Liberation Serif), the bold of another serif face that has them all, if
+/// the system has one.
+QFont questionFont(const QList<PaperQuestion> &questions);
 
 /// The paper as a PDF document, A4, in the test window's serif face (Times
 /// New Roman, or its stand-in Liberation Serif): a title, lines for the
