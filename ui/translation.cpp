@@ -36,22 +36,28 @@ public:
 
 } // namespace
 
-bool installRussianTranslation(QCoreApplication &app)
+bool installQtTranslation(QCoreApplication &app)
 {
-    // Both owned by the application, which outlives every translated text.
+    // Owned by the application, which outlives every translated text.
     auto *catalogue = new QTranslator(&app);
     if (!catalogue->load(QStringLiteral(":/translations/qtbase_ru.qm"))) {
         delete catalogue;
         return false;
     }
-    // The program's own words after a number, in their Russian forms.
+    // The one installed last is asked first.
+    return QCoreApplication::installTranslator(catalogue)
+        && QCoreApplication::installTranslator(new CatalogueGaps(&app));
+}
+
+bool installRussianTranslation(QCoreApplication &app)
+{
+    if (!installQtTranslation(app))
+        return false;
+    // The editor's own words after a number, in their Russian forms.
     auto *plurals = new QTranslator(&app);
     if (!plurals->load(QStringLiteral(":/translations/kazhistory_ru.qm"))) {
         delete plurals;
         return false;
     }
-    // The one installed last is asked first.
-    return QCoreApplication::installTranslator(catalogue)
-        && QCoreApplication::installTranslator(new CatalogueGaps(&app))
-        && QCoreApplication::installTranslator(plurals);
+    return QCoreApplication::installTranslator(plurals);
 }

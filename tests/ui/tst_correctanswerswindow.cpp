@@ -104,7 +104,7 @@ Q_DECLARE_METATYPE(CloseBy)
 void TestCorrectAnswersWindow::initTestCase()
 {
     // As the program's entry does.
-    QVERIFY(installRussianTranslation(*QCoreApplication::instance()));
+    QVERIFY(installQtTranslation(*QCoreApplication::instance()));
 }
 
 void TestCorrectAnswersWindow::windowFrame()

@@ -40,7 +40,7 @@ void TestProgram::initTestCase()
 {
     QCoreApplication::setApplicationName(QStringLiteral("История Казахстана"));
     // As the program's entry does.
-    QVERIFY(installRussianTranslation(*QCoreApplication::instance()));
+    QVERIFY(installQtTranslation(*QCoreApplication::instance()));
 }
 
 void TestProgram::refusedFile_data()
