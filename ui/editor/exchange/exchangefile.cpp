@@ -83,7 +83,11 @@ std::optional<ImportedTest> importTestFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    return importTest(file.readAll());
+}
+
+std::optional<ImportedTest> importTest(const QByteArray &bytes)
+{
     const std::optional<ExchangeFormat> format = exchangeFormatOf(bytes);
     if (!format)
         return std::nullopt;

@@ -38,6 +38,10 @@ std::optional<ExchangeFormat> exchangeFormatOf(const QByteArray &bytes);
 /// at all, which openTest() then explains.
 std::optional<ImportedTest> importTestFile(const QString &path);
 
+/// The test in \a bytes, a whole file, if it is an Aiken or GIFT file, as
+/// importTestFile() reads it; empty for anything else.
+std::optional<ImportedTest> importTest(const QByteArray &bytes);
+
 /// The format a file named \a path is exported in, by its name: ".gift" is
 /// GIFT, ".aiken.txt" Aiken (any case); empty for a question file.
 std::optional<ExchangeFormat> exportFormatOf(const QString &path);

@@ -100,6 +100,11 @@ std::variant<OpenedTest, LoadError> openTest(const QString &path)
         return *std::move(error);
     QByteArray data = file.readAll();
     file.close();
+    return openTest(path, std::move(data));
+}
+
+std::variant<OpenedTest, LoadError> openTest(const QString &path, QByteArray data)
+{
     // Only a file with a byte 26 has text beyond what the reader sees; the
     // others go to the reader without a copy.
     const bool marked = data.contains(QuestionFormat::EndMark);

@@ -54,6 +54,10 @@ struct OpenedTest
 /// Unlike the test program, takes a file whose blocks are shifted.
 std::variant<OpenedTest, LoadError> openTest(const QString &path);
 
+/// Decodes \a data, the whole of the file \a path as read, as openTest()
+/// does, for a caller that has read the file already.
+std::variant<OpenedTest, LoadError> openTest(const QString &path, QByteArray data);
+
 /// Writes \a questions to \a path with CR LF line ends, atomically: into a
 /// temporary file in the same folder, flushed to disk, then renamed over
 /// \a path. \a countLineRest follows the count on line 1 (a blank is put
