@@ -228,6 +228,7 @@ void TestAikenFormat::namesQuestionsMoodleWouldTakeForAnswers()
     asked.text = question;
     const ExportedText text = AikenFormat::write({sound, asked});
     QCOMPARE(text.questions, 2);
+    QCOMPARE(AikenFormat::misreadQuestions({sound, asked}), named ? QList<int>{1} : QList<int>());
     QCOMPARE(text.remarks.size(), named ? 1 : 0);
     if (named) {
         QVERIFY2(text.remarks[0].startsWith(QStringLiteral("Вопросы (2)")),

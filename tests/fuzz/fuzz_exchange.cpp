@@ -6,28 +6,25 @@
 #include "exchangefile.h"
 #include "giftformat.h"
 
-#include <QRegularExpression>
-
-#include <algorithm>
 #include <cstdlib>
 
 namespace {
 
 using Reader = ImportedTest (*)(const QStringList &);
 using Writer = ExportedText (*)(const QList<DraftQuestion> &, const QString &);
+using Misread = QList<int> (*)(const QList<DraftQuestion> &);
 
 // Taken in once, the questions are as the format gives them; written and
 // taken in again, then once more, they must stay as they are.
-void checkRoundTrip(const QStringList &lines, Reader read, Writer write)
+void checkRoundTrip(const QStringList &lines, Reader read, Writer write,
+                    Misread misread = nullptr)
 {
     const QList<DraftQuestion> first = read(lines).questions;
-    const ExportedText once = write(first, QString());
     // A question that Moodle would misread the export names, and writes as
     // Moodle would misread it: there is nothing to compare.
-    static const QRegularExpression misread(QStringLiteral("начинаются так же, как строки"));
-    if (std::any_of(once.remarks.begin(), once.remarks.end(),
-                    [](const QString &remark) { return remark.contains(misread); }))
+    if (misread && !misread(first).isEmpty())
         return;
+    const ExportedText once = write(first, QString());
     const QList<DraftQuestion> second = read(linesOf(decodedText(once.bytes))).questions;
     if (second.size() != once.questions)
         std::abort(); // every question written is read back
@@ -44,7 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const QStringList lines = linesOf(decodedText(bytes));
+    // GIFT escapes every sign of its own: Moodle misreads none of its questions.
     checkRoundTrip(lines, &GiftFormat::read, &GiftFormat::write);
-    checkRoundTrip(lines, &AikenFormat::read, &AikenFormat::write);
+    checkRoundTrip(lines, &AikenFormat::read, &AikenFormat::write,
+                   &AikenFormat::misreadQuestions);
     return 0;
 }

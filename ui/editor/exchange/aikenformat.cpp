@@ -90,6 +90,19 @@ void finish(ImportedTest &test, const PendingQuestion &question, int answerLine,
     test.addQuestion(question.line, text, question.choices[right].text, wrong);
 }
 
+// Every text stays on its line: a line break would start a new question.
+QString lineOf(const QString &text)
+{
+    return QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+// Moodle takes every line that starts so as a choice or as the line of the
+// right answer's letter, a question's line too.
+bool readAsAnswerLine(const QString &line)
+{
+    return choicePattern().match(line).hasMatch() || answerPattern().match(line).hasMatch();
+}
+
 void dropUnfinished(ImportedTest &test, const PendingQuestion &question)
 {
     if (question.isEmpty())
@@ -150,44 +163,35 @@ ExportedText write(const QList<DraftQuestion> &questions, const QString &heading
     ExportedText exported;
     QStringList lines;
     QList<int> withNotes;
-    QList<int> takenForAnswers;
     for (int i = 0; i < questions.size(); ++i) {
         const std::optional<ExportedQuestion> question =
             exportedQuestion(questions[i], i, exported.remarks);
         if (!question)
             continue;
         if (!question->note.isEmpty())
-            withNotes << i + 1;
-        // Every text stays on its line: a line break would start a new question.
-        const auto line = [](const QString &text) {
-            return QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        };
-        // Moodle takes every line that starts so as an answer or as the line
-        // of the right answer's letter, a question's line too.
-        const QString text = line(question->text);
-        if (choicePattern().match(text).hasMatch() || answerPattern().match(text).hasMatch())
-            takenForAnswers << i + 1;
-        lines << text;
-        lines << QStringLiteral("A. %1").arg(line(question->right));
+            withNotes << i;
+        lines << lineOf(question->text);
+        lines << QStringLiteral("A. %1").arg(lineOf(question->right));
         for (qsizetype n = 0; n < question->wrong.size(); ++n)
             lines << QStringLiteral("%1. %2").arg(QChar(char16_t(u'B' + n)),
-                                                  line(question->wrong[n]));
+                                                  lineOf(question->wrong[n]));
         lines << QStringLiteral("ANSWER: A") << QString();
         ++exported.questions;
     }
-    const auto listed = [](const QList<int> &numbers) {
+    // The teacher counts questions from 1.
+    const auto listed = [](const QList<int> &places) {
         QStringList words;
-        for (int number : numbers)
-            words << QString::number(number);
+        for (int place : places)
+            words << QString::number(place + 1);
         return words.join(QStringLiteral(", "));
     };
-    if (!takenForAnswers.isEmpty())
+    if (const QList<int> misread = misreadQuestions(questions); !misread.isEmpty())
         exported.remarks << AikenText::tr("Вопросы (%1) начинаются так же, как строки ответов в "
                                           "формате Aiken («A. », «B) » латинскими буквами или "
                                           "«ANSWER:»): Moodle примет такой вопрос за ответ и не "
                                           "возьмёт его. Сохраните тест для Moodle в формате "
                                           "GIFT (файл .gift) или начните эти вопросы иначе.")
-                                .arg(listed(takenForAnswers));
+                                .arg(listed(misread));
     if (!withNotes.isEmpty()) {
         exported.remarks << AikenText::tr("Пометки к вопросам (%1) в формат Aiken не входят: "
                                           "в файле их нет.")
@@ -199,6 +203,19 @@ ExportedText write(const QList<DraftQuestion> &questions, const QString &heading
                                 .arg(heading.trimmed());
     exported.bytes = lines.join(QStringLiteral("\r\n")).toUtf8();
     return exported;
+}
+
+QList<int> misreadQuestions(const QList<DraftQuestion> &questions)
+{
+    QList<int> misread;
+    QStringList leftOut; // write() says why
+    for (int i = 0; i < questions.size(); ++i) {
+        const std::optional<ExportedQuestion> question =
+            exportedQuestion(questions[i], i, leftOut);
+        if (question && readAsAnswerLine(lineOf(question->text)))
+            misread << i;
+    }
+    return misread;
 }
 
 } // namespace AikenFormat

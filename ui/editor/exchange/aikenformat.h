@@ -33,4 +33,11 @@ ImportedTest read(const QStringList &lines);
 /// so.
 ExportedText write(const QList<DraftQuestion> &questions, const QString &heading = QString());
 
+/// The places in \a questions, from 0, of the questions that Moodle would
+/// misread once written: a question's line that starts as a choice's line
+/// ("A. ", "B) ", in Latin capitals) or as the ANSWER line is taken for
+/// one, and the question is lost. write() names them in a remark. A question
+/// that write() leaves out is not among them.
+QList<int> misreadQuestions(const QList<DraftQuestion> &questions);
+
 } // namespace AikenFormat
