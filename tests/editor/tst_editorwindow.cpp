@@ -494,8 +494,8 @@ void TestEditorWindow::showsEachCheckBesideItsField_data()
                                   << QStringLiteral("Ответ пуст");
     QTest::newRow("same answers") << "answer4" << QStringLiteral("второй 1")
                                   << QStringLiteral("совпадает с ответом 2");
-    QTest::newRow("letter outside Windows-1251") << "note" << QStringLiteral("Әйтеке би")
-                                                 << QStringLiteral("не из обычной кодировки");
+    // Kazakh letters are named once for the whole question, under the form
+    // (tst_questionform).
     QTest::newRow("single ampersand") << "answer1" << QStringLiteral("Керей & Жанибек")
                                       << QStringLiteral("«&&»");
     QTest::newRow("too long for the test window")

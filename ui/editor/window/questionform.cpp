@@ -4,6 +4,7 @@
 #include "fillmeter.h"
 #include "labelfit.h"
 #include "problemlist.h"
+#include "textencoding.h"
 #include "wrappedlineedit.h"
 
 #include <QGridLayout>
@@ -37,6 +38,16 @@ bool isAnswer(Field field)
     return field >= Field::Answer1 && field <= Field::Answer5;
 }
 
+// Adds to \a found each character of \a text that Windows-1251 has no byte
+// for and \a found lacks.
+void addSpecialCharacters(const QString &text, QString &found)
+{
+    for (const QChar c : text) {
+        if (!found.contains(c) && !encodeText(QString(c), TextEncoding::Windows1251))
+            found += c;
+    }
+}
+
 } // namespace
 
 QuestionForm::QuestionForm(const LabelFit &fit, QWidget *parent)
@@ -46,6 +57,9 @@ QuestionForm::QuestionForm(const LabelFit &fit, QWidget *parent)
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setColumnStretch(EditColumn, 1);
+    // A message sits close under its field; the window's default size then
+    // shows the last answer with its message, all six fields in error.
+    grid->setVerticalSpacing(3);
 
     m_heading = new QLabel(this);
     m_heading->setObjectName(QStringLiteral("heading"));
@@ -56,18 +70,50 @@ QuestionForm::QuestionForm(const LabelFit &fit, QWidget *parent)
 
     addRow(Field::Question, tr("&Вопрос:"), QString());
     addRow(Field::Note, tr("По&метка:"),
-           tr("Строка 2 блока, для себя (источник, тема, класс). Ученики её не видят."));
+           tr("Для себя: источник, тема, класс. Ученики её не видят."),
+           tr("В файле теста пометка — вторая строка вопроса, сразу после его текста."));
     addRow(Field::Answer1, tr("Верный ответ (&1):"),
-           tr("Ученик увидит ответы под буквами A–E в случайном порядке. Чтобы верным стал "
-              "другой ответ, отметьте «верный» рядом с ним: он встанет сюда, а остальные "
-              "сохранят свой порядок."));
+           tr("Ученик увидит ответы в случайном порядке, под буквами A–E. Чтобы верным стал "
+              "другой ответ, отметьте «верный» рядом с ним."),
+           tr("Отмеченный ответ встанет сюда, а остальные сохранят свой порядок: в файле теста "
+              "верный ответ всегда первый."));
     for (int n = 2; n <= AnswerCount; ++n)
-        addRow(answerField(n), tr("Ответ &%1:").arg(n), QString());
+        addRow(answerField(n), tr("Ответ &%1:").arg(n));
+
+    // One line for the whole question, under its last field: letters that
+    // decide how the file is saved are worth knowing once, not beside each
+    // field that has them.
+    m_lettersNotice = new QLabel(this);
+    m_lettersNotice->setObjectName(QStringLiteral("lettersNotice"));
+    m_lettersNotice->setWordWrap(true);
+    m_lettersNotice->setTextFormat(Qt::PlainText);
+    m_lettersNotice->setToolTip(tr("Этих знаков нет в кодировке Windows-1251, обычной для "
+                                   "русского текста: файл сохранится в кодировке UTF-8 с меткой "
+                                   "порядка байтов (BOM)."));
+    QPalette palette = m_lettersNotice->palette();
+    palette.setColor(QPalette::WindowText, colorOf(Problem::Severity::Notice));
+    m_lettersNotice->setPalette(palette);
+    grid->addWidget(m_lettersNotice, grid->rowCount(), EditColumn, 1, ColumnCount - EditColumn);
     grid->setRowStretch(grid->rowCount(), 1);
     clear();
 }
 
-void QuestionForm::addRow(Field field, const QString &caption, const QString &hint)
+QString QuestionForm::captionOf(Field field)
+{
+    switch (field) {
+    case Field::Question:
+        return tr("Вопрос");
+    case Field::Note:
+        return tr("Пометка");
+    case Field::Answer1:
+        return tr("Верный ответ");
+    default:
+        return tr("Ответ %1").arg(int(field) - int(Field::Answer1) + 1);
+    }
+}
+
+void QuestionForm::addRow(Field field, const QString &caption, const QString &hint,
+                          const QString &hintDetail)
 {
     auto *grid = static_cast<QGridLayout *>(layout());
     const int row = grid->rowCount();
@@ -127,6 +173,7 @@ void QuestionForm::addRow(Field field, const QString &caption, const QString &hi
         note->setObjectName(childName(field, "Hint"));
         note->setWordWrap(true);
         note->setForegroundRole(QPalette::PlaceholderText);
+        note->setToolTip(hintDetail);
         grid->addWidget(note, next++, EditColumn, 1, ColumnCount - EditColumn);
     }
     fields.message = new QLabel(this);
@@ -223,8 +270,19 @@ void QuestionForm::clear()
 
 void QuestionForm::showProblems(const QList<Problem> &unsorted)
 {
+    // Letters outside Windows-1251 are said once, under the form.
+    QList<Problem> problems;
+    QStringList lettersIn;
+    QString letters;
+    for (const Problem &problem : unsorted) {
+        if (problem.kind != Problem::Kind::NotInWindows1251) {
+            problems << problem;
+        } else {
+            lettersIn << QStringLiteral("«%1»").arg(captionOf(problem.field));
+            addSpecialCharacters(textOf(problem.field), letters);
+        }
+    }
     // The worst first: an error above a notice.
-    QList<Problem> problems = unsorted;
     std::stable_sort(problems.begin(), problems.end(), [](const Problem &a, const Problem &b) {
         return a.severity < b.severity;
     });
@@ -248,6 +306,23 @@ void QuestionForm::showProblems(const QList<Problem> &unsorted)
         if (row.fix)
             row.fix->setVisible(hiddenAmpersand);
     }
+
+    QStringList quoted;
+    for (const QChar c : std::as_const(letters))
+        quoted << QStringLiteral("«%1»").arg(c);
+    const QString fields = lettersIn.join(QStringLiteral(", "));
+    const QString characters = quoted.join(QStringLiteral(", "));
+    if (lettersIn.isEmpty())
+        m_lettersNotice->clear();
+    else if (lettersIn.size() == 1)
+        m_lettersNotice->setText(tr("Казахские буквы или другие особые знаки в поле %1: %2. "
+                                    "Файл сохранится так, что они не потеряются.")
+                                     .arg(fields, characters));
+    else
+        m_lettersNotice->setText(tr("Казахские буквы или другие особые знаки в полях %1: %2. "
+                                    "Файл сохранится так, что они не потеряются.")
+                                     .arg(fields, characters));
+    m_lettersNotice->setVisible(!lettersIn.isEmpty());
 }
 
 void QuestionForm::focusField(Field field)

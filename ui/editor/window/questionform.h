@@ -15,11 +15,14 @@ class QPushButton;
 class QRadioButton;
 
 /// The texts of one question in block order: the question, shown wrapped
-/// over three lines, the note (line 2 of the block, which no test shows),
+/// over three lines, the note (the block's second line, which no test shows),
 /// the right answer, which the file keeps first, and the other four. None
 /// holds a line break: Enter moves on to the next field. Beside each field
 /// the problems found in it and how much of its box in the test window the
 /// text fills; under a text with a hidden «&» a button that doubles it.
+/// Kazakh letters and other characters outside Windows-1251 are named once
+/// for the whole question, under its last field, with the fields that hold
+/// them.
 ///
 /// Beside each answer a «верный» radio button: the right answer's is always
 /// checked, and choosing another's asks to make that answer the right one.
@@ -32,7 +35,8 @@ class QRadioButton;
 /// "Message" for "Edit" for their messages, with "Fill" for their fill
 /// meters (not the note's), with "Fix" for their «&&» buttons and with
 /// "Hint" for the standing explanations of the note and answer 1;
-/// "answerRight1" to "answerRight5" for the radio buttons; "heading".
+/// "answerRight1" to "answerRight5" for the radio buttons; "heading";
+/// "lettersNotice" for the line on Kazakh letters.
 class QuestionForm : public QWidget
 {
     Q_OBJECT
@@ -77,7 +81,10 @@ private:
         QString measured; ///< the text the fill meter shows the fill of
     };
 
-    void addRow(Field field, const QString &caption, const QString &hint);
+    void addRow(Field field, const QString &caption, const QString &hint = QString(),
+                const QString &hintDetail = QString());
+    /// The name of \a field as its caption reads: «Пометка», «Ответ 2».
+    static QString captionOf(Field field);
     void addRightChoice(Field field, int row);
     QString textOf(Field field) const;
     void setTextOf(Field field, const QString &text);
@@ -88,5 +95,6 @@ private:
 
     const LabelFit &m_fit;
     QLabel *m_heading = nullptr;
+    QLabel *m_lettersNotice = nullptr;
     std::array<Row, 7> m_rows{};
 };
