@@ -593,7 +593,7 @@ void TestEditorWindow::sayWhichEncodingItSaves()
     QVERIFY2(label->toolTip().contains(QStringLiteral("UTF-8 с меткой порядка байтов (BOM)")),
              qPrintable(label->toolTip()));
     QVERIFY2(problems->item(0)->text().startsWith(
-                 QStringLiteral("Тест: в тексте 1 знак не из обычной кодировки Windows: «Қ».")),
+                 QStringLiteral("Тест: есть казахские буквы или другие особые знаки: «Қ».")),
              qPrintable(problems->item(0)->text()));
     // Undone, the letter goes, and with it the reason, in the line and the list alike.
     QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);

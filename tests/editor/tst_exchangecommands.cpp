@@ -73,7 +73,7 @@ void TestExchangeCommands::importsForTheTest_data()
                        "Japanese characters originally came from which country? | China | India "
                        "| Korea | Egypt | "}
         << QStringList{":1: вопрос с кратким ответом пропущен", ":3: вопрос 1: ответов",
-                       ":10: вопрос 2: ответов", ":10: вопрос 2: не вошли: отзывы"};
+                       ":10: вопрос 2: ответов", ":10: вопрос 2: не вошли: пояснения"};
 }
 
 void TestExchangeCommands::importsForTheTest()

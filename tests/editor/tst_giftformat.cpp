@@ -74,7 +74,7 @@ void TestGiftFormat::reads_data()
                        "|  |  | note: multiple choice with specified feedback for right and "
                        "wrong answers"}
         << QStringList{"2: «верно или неверно»",         "5, вопрос 1: ответов в файле: 3",
-                       "5, вопрос 1: отзывы к ответам", "9: кратким ответом",
+                       "5, вопрос 1: пояснения к ответам", "9: кратким ответом",
                        "12: на соответствие",           "15: ответом-числом",
                        "18: ответом-числом",            "21: ответом-числом",
                        "27: эссе"};
@@ -85,7 +85,7 @@ void TestGiftFormat::reads_data()
                        "Japanese characters originally came from which country? | China | India "
                        "| Korea | Egypt | "}
         << QStringList{"1: кратким ответом", "3, вопрос 1: ответов в файле: 4",
-                       "10, вопрос 2: ответов в файле: 4", "10, вопрос 2: отзывы к ответам"};
+                       "10, вопрос 2: ответов в файле: 4", "10, вопрос 2: пояснения к ответам"};
     QTest::newRow("Moodle's export: category, HTML, six answers")
         << "// question: 0  name: Switch category to $course$/top/Default for 8\n"
            "$CATEGORY: $course$/top/Default for 8\n"
@@ -102,7 +102,7 @@ void TestGiftFormat::reads_data()
            "}\n"
         << QStringList{"Кто основал Казахское ханство? | Керей и Жәнібек | Абылай | Тәуке | "
                        "Есім | Қасым"}
-        << QStringList{"2: категория «$course$/top/Default for 8»", "6, вопрос 1: «Әбілқайыр»",
+        << QStringList{"2: категория вопросов Moodle «Default for 8»", "6, вопрос 1: «Әбілқайыр»",
                        "6, вопрос 1: оформление текста"};
     QTest::newRow("a picture in HTML")
         << "::Портрет::[html]<p>Кто это?</p><p><img src=\"@@PLUGINFILE@@/abai.png\"></p>"
@@ -128,7 +128,14 @@ void TestGiftFormat::reads_data()
     QTest::newRow("general feedback dropped")
         << "Вопрос? {=Да ~Нет ~Может ~Никогда ~Всегда ####Повторите §12.}\n"
         << QStringList{"Вопрос? | Да | Нет | Может | Никогда | Всегда"}
-        << QStringList{"1, вопрос 1: общий отзыв"};
+        << QStringList{"1, вопрос 1: общее пояснение к вопросу"};
+    QTest::newRow("a category within another, a slash in a name")
+        << "$CATEGORY: $course$/top/История//право/Жеті жарғы\\: законы\n"
+           "\n"
+           "Вопрос? {=Да ~Нет ~Может ~Никогда ~Всегда}\n"
+        << QStringList{"Вопрос? | Да | Нет | Может | Никогда | Всегда"}
+        << QStringList{"1: категория вопросов Moodle «История/право / Жеті жарғы: законы» не "
+                       "переносится"};
     QTest::newRow("Windows line ends, blank lines of spaces")
         << "Первый? {=Да ~Нет ~Может ~Никогда ~Всегда}\r\n   \r\nВторой? {=1 ~2 ~3 ~4 ~5}\r\n"
         << QStringList{"Первый? | Да | Нет | Может | Никогда | Всегда",
@@ -175,7 +182,7 @@ void TestGiftFormat::skips_data()
     QTest::newRow("a description") << "Просто текст без ответов.\n" << QStringList{}
                                    << QStringList{"1: описание"};
     QTest::newRow("a category") << "$CATEGORY: tom/dick/harry\n" << QStringList{}
-                                << QStringList{"1: «tom/dick/harry»"};
+                                << QStringList{"1: «tom / dick / harry»"};
 }
 
 void TestGiftFormat::skips()

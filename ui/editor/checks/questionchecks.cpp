@@ -123,9 +123,8 @@ void checkText(const QString &text, Field field, int index, const LabelFit &fit,
     const QString outside = outsideWindows1251(text);
     if (!outside.isEmpty())
         add(Kind::NotInWindows1251, Severity::Notice,
-            CheckText::tr("%n знаков не из обычной кодировки Windows: %1. Файл сохранится "
-                           "так, что они не потеряются.",
-                           nullptr, int(outside.size()))
+            CheckText::tr("Казахские буквы или другие особые знаки: %1. Файл сохранится "
+                           "так, что они не потеряются.")
                 .arg(quoted(outside)));
 }
 
@@ -235,11 +234,10 @@ QList<Problem> testProblems(const QList<DraftQuestion> &questions,
     }
     if (!outside.isEmpty())
         problems.append({Kind::NotInWindows1251, Severity::Notice, -1, Field::Question,
-                         CheckText::tr("В тексте %n знаков не из обычной кодировки Windows: "
-                                        "%1. Файл сохранится так, что они не потеряются: эта "
+                         CheckText::tr("Есть казахские буквы или другие особые знаки: %1. "
+                                        "Файл сохранится так, что они не потеряются: эта "
                                         "версия программы теста его прочитает, а старые её "
-                                        "копии покажут вместо них непонятные значки.",
-                                        nullptr, int(outside.size()))
+                                        "копии покажут вместо них непонятные значки.")
                              .arg(quoted(outside))});
     for (const QList<Problem> &ofQuestion : byQuestion) {
         for (const Problem &problem : ofQuestion) {

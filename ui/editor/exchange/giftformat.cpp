@@ -89,9 +89,11 @@ struct Dropped
     {
         QStringList all;
         if (feedback)
-            all << GiftText::tr("отзывы к ответам");
+            all << GiftText::tr("пояснения к ответам, которые Moodle показывает ученику после "
+                                "ответа");
         if (generalFeedback)
-            all << GiftText::tr("общий отзыв к вопросу");
+            all << GiftText::tr("общее пояснение к вопросу, которое Moodle показывает после "
+                                "ответа");
         if (grades)
             all << GiftText::tr("оценки ответов в процентах");
         if (pictures)
@@ -211,6 +213,24 @@ QString noteOf(const QStringList &comments)
     return note.join(u'\n');
 }
 
+// The name of the category whose path a "$CATEGORY:" line gives, as Moodle
+// lists it: "$course$/top/История/Ханство" is «История / Ханство». Moodle
+// writes a "/" within a name as "//".
+QString categoryName(const QString &path)
+{
+    static const QRegularExpression between(QStringLiteral("(?<!/)/(?!/)"));
+    QStringList names;
+    for (const QString &part : path.split(between)) {
+        const QString name =
+            QString(part).replace(QLatin1String("//"), QLatin1String("/")).trimmed();
+        const bool context = name.size() > 1 && name.startsWith(u'$') && name.endsWith(u'$');
+        const bool top = names.isEmpty() && name == QLatin1String("top");
+        if (!name.isEmpty() && !context && !top)
+            names << name;
+    }
+    return names.isEmpty() ? path : names.join(QStringLiteral(" / "));
+}
+
 enum class Kind { MultipleChoice, Essay, Numerical, Matching, TrueFalse, ShortAnswer };
 
 Kind kindOf(const QString &answers)
@@ -255,9 +275,9 @@ void readQuestion(ImportedTest &test, const Block &block)
 {
     QString all = hideEscapes(block.lines.join(u' '));
     if (all.startsWith(QLatin1String("$CATEGORY:"))) {
-        test.skip(block.line, GiftText::tr("категория «%1» пропущена: все вопросы файла идут "
-                                           "в один тест")
-                                  .arg(restoreEscapes(all.mid(10).trimmed())));
+        test.skip(block.line, GiftText::tr("категория вопросов Moodle «%1» не переносится: все "
+                                           "вопросы файла идут в один тест")
+                                  .arg(categoryName(restoreEscapes(all.mid(10).trimmed()))));
         return;
     }
     if (all.startsWith(QLatin1String("::"))) {
