@@ -2,6 +2,7 @@
 #include "cp1251.h"
 #include "editorwindow.h"
 #include "effectlabel.h"
+#include "fileactions.h"
 #include "label.h"
 #include "labelfit.h"
 #include "mainwindow.h"
@@ -79,6 +80,19 @@ QByteArray noteLeftOut()
                  QStringLiteral("Второй 1"), QStringLiteral("Третий 1"),
                  QStringLiteral("Четвёртый 1"), QStringLiteral("Пятый 1"), QString()});
     return file + numbered(2).mid(numbered(1).size());
+}
+
+/// A Moodle file with something the import leaves out or changes on lines
+/// 1 (an answer too many), 3 (a true-false question) and 5 (answers too few).
+QByteArray giftWithRemarks()
+{
+    return QStringLiteral("::Q1::Кто основал Казахское ханство?"
+                          "{=Керей и Жанибек ~Абылай ~Тауке ~Касым ~Есим ~Кенесары}\n"
+                          "\n"
+                          "::Q2::Астана стала столицей в 1997 году.{T}\n"
+                          "\n"
+                          "::Q3::Когда принята Конституция Казахстана?{=1995 ~1993 ~1991}\n")
+        .toUtf8();
 }
 
 /// Answers the modal windows that open while it lives, in turn: each by
@@ -214,6 +228,10 @@ private slots:
     void opensFilesWithoutAnExtension();
     void takesInMoodleFilesByWhatTheyHold();
     void asksBeforeClosingAnImportedTest();
+    void keepsTheImportReportUntilSaved_data();
+    void keepsTheImportReportUntilSaved();
+    void importReportFollowsItsQuestions();
+    void installingGoesByTheTestAsItIsNow();
     void refusesAMoodleFileWithNoQuestionToTake();
     void saysAFileToOpenIsNotThere();
     void savesForMoodleByTheTypeChosen_data();
@@ -245,6 +263,18 @@ private:
             lines << list->item(i)->text();
         return lines;
     }
+    /// The lines of the list of remarks that tell what the import said.
+    QStringList importLines() const
+    {
+        QStringList lines;
+        for (const QString &line : remarks()) {
+            if (line.startsWith(QStringLiteral("Из файла ")))
+                lines << line;
+        }
+        return lines;
+    }
+    /// Opens giftWithRemarks(), its report answered, in a window shown and active.
+    void openGiftWithRemarks();
     template <class T = QWidget>
     T *child(const char *name) const
     {
@@ -1639,6 +1669,124 @@ void TestEditorWindow::asksBeforeClosingAnImportedTest()
     // Saved, it is a file like any other.
     QVERIFY(m_window->saveTo(path(QStringLiteral("from-moodle.dat"))));
     QVERIFY(!m_window->isWindowModified());
+}
+
+void TestEditorWindow::openGiftWithRemarks()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    write(path(QStringLiteral("moodle.gift")), giftWithRemarks());
+    MessageBoxAnswers report(QMessageBox::Ok);
+    QVERIFY(m_window->openFile(path(QStringLiteral("moodle.gift"))));
+    QCOMPARE(report.texts().size(), 1);
+    // Back from the report's box, as the teacher is.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestEditorWindow::keepsTheImportReportUntilSaved_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("saved as a test") << "save" << false;
+    // The Moodle file written is no test file: the test is still unsaved.
+    QTest::newRow("written for Moodle only") << "export" << true;
+    QTest::newRow("another test opened") << "open" << false;
+}
+
+void TestEditorWindow::keepsTheImportReportUntilSaved()
+{
+    QFETCH(QString, then);
+    QFETCH(bool, kept);
+    openGiftWithRemarks();
+
+    // What the box said once, the list of remarks keeps, after the test's own.
+    const QStringList report = importLines();
+    QCOMPARE(report.size(), 3);
+    QVERIFY2(report[0].startsWith(QStringLiteral("Из файла moodle.gift, строка 1, вопрос 1: "
+                                                 "ответов в файле: 6, а в тесте их 5.")),
+             qPrintable(report[0]));
+    QVERIFY2(report[1].startsWith(QStringLiteral("Из файла moodle.gift, строка 3: ")),
+             qPrintable(report[1]));
+    QVERIFY2(report[2].startsWith(QStringLiteral("Из файла moodle.gift, строка 5, вопрос 2: "
+                                                 "ответов в файле: 3")),
+             qPrintable(report[2]));
+    QCOMPARE(remarks().mid(remarks().size() - 3), report);
+    QVERIFY2(child<QLabel>("problemCaption")
+                 ->text()
+                 .contains(QStringLiteral(": %1 ").arg(remarks().size())),
+             qPrintable(child<QLabel>("problemCaption")->text()));
+
+    // Mending the test, the teacher reads them again.
+    choose(1);
+    type(child<QLineEdit>("answerEdit4"), QStringLiteral("1997"));
+    type(child<QLineEdit>("answerEdit5"), QStringLiteral("1990"));
+    QCOMPARE(importLines(), report);
+
+    if (then == QLatin1String("save")) {
+        QVERIFY(m_window->saveTo(path(QStringLiteral("from-moodle.dat"))));
+    } else if (then == QLatin1String("export")) {
+        MessageBoxAnswers remarks(QMessageBox::Ok);
+        QVERIFY(m_window->fileActions()->exportTo(path(QStringLiteral("again.gift"))));
+    } else {
+        write(path(), numbered(2));
+        QVERIFY(m_window->openFile(path()));
+    }
+    QCOMPARE(importLines(), kept ? report : QStringList());
+}
+
+void TestEditorWindow::importReportFollowsItsQuestions()
+{
+    openGiftWithRemarks();
+    choose(0);
+    QTest::mouseClick(child<QPushButton>("deleteButton"), Qt::LeftButton);
+    // Question 2 is question 1 now; what was said of the one deleted stays,
+    // named by its line of the file.
+    const QStringList report = importLines();
+    QCOMPARE(report.size(), 3);
+    QVERIFY2(report[0].startsWith(QStringLiteral("Из файла moodle.gift, строка 1: ответов")),
+             qPrintable(report[0]));
+    QVERIFY2(report[2].startsWith(QStringLiteral("Из файла moodle.gift, строка 5, вопрос 1: ")),
+             qPrintable(report[2]));
+
+    // The line leads to its question.
+    QTest::mouseClick(child<QPushButton>("addButton"), Qt::LeftButton);
+    QCOMPARE(currentRow(), 1);
+    auto *list = child<QListWidget>("problemList");
+    const QList<QListWidgetItem *> found = list->findItems(report[2], Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    list->setCurrentItem(found[0]);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(currentRow(), 0);
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>("questionEdit"));
+}
+
+void TestEditorWindow::installingGoesByTheTestAsItIsNow()
+{
+    openNumbered(2);
+    makeInstallFolder();
+    type(child<QLineEdit>("answerEdit4"), QString());
+    {
+        MessageBoxAnswers answers(QMessageBox::No);
+        QTest::mouseClick(child<QPushButton>("installButton"), Qt::LeftButton);
+        QCOMPARE(answers.texts().size(), 1);
+        QVERIFY2(answers.texts()[0].startsWith(QStringLiteral("В тесте есть ошибки")),
+                 qPrintable(answers.texts()[0]));
+    }
+    QCOMPARE(contents(installedPath()), QByteArray("<none>"));
+
+    // Mended, it goes in without a question.
+    type(child<QLineEdit>("answerEdit4"), QStringLiteral("Четвёртый 1"));
+    {
+        MessageBoxAnswers answers(QMessageBox::Ok);
+        QTest::mouseClick(child<QPushButton>("installButton"), Qt::LeftButton);
+        QCOMPARE(answers.texts().size(), 1);
+        QVERIFY2(answers.texts()[0].startsWith(QStringLiteral("Тест установлен")),
+                 qPrintable(answers.texts()[0]));
+    }
+    QCOMPARE(contents(installedPath()), numbered(2));
 }
 
 void TestEditorWindow::refusesAMoodleFileWithNoQuestionToTake()

@@ -14,11 +14,21 @@ LiveChecks::LiveChecks(TestDocument &document, const LabelFit &fit, QObject *par
             [this](const QModelIndex &, int first, int last) {
                 for (int row = first; row <= last; ++row)
                     m_entries.insert(row, Entry());
+                const int added = last - first + 1;
+                moveImportReport([=](int question) {
+                    return question >= first ? question + added : question;
+                });
                 refresh(first, m_document.count() - 1);
             });
     connect(&document, &QAbstractItemModel::rowsRemoved, this,
             [this](const QModelIndex &, int first, int last) {
                 m_entries.remove(first, last - first + 1);
+                const int removed = last - first + 1;
+                moveImportReport([=](int question) {
+                    return question < first ? question
+                        : question > last   ? question - removed
+                                            : -1;
+                });
                 refresh(first, m_document.count() - 1);
             });
     connect(&document, &QAbstractItemModel::rowsMoved, this,
@@ -26,6 +36,15 @@ LiveChecks::LiveChecks(TestDocument &document, const LabelFit &fit, QObject *par
                 // One row at a time is all the document moves.
                 const int to = destination > first ? destination - 1 : destination;
                 m_entries.move(first, to);
+                moveImportReport([=](int question) {
+                    if (question == first)
+                        return to;
+                    if (first < to && question > first && question <= to)
+                        return question - 1;
+                    if (to < first && question >= to && question < first)
+                        return question + 1;
+                    return question;
+                });
                 refresh(std::min(first, to), std::max(first, to));
             });
     connect(&document, &QAbstractItemModel::dataChanged, this,
@@ -35,13 +54,45 @@ LiveChecks::LiveChecks(TestDocument &document, const LabelFit &fit, QObject *par
     connect(&document, &QAbstractItemModel::modelReset, this, &LiveChecks::rebuild);
     // Saving makes the file the test: its own faults are gone.
     connect(&document, &TestDocument::pathChanged, this, &LiveChecks::changed);
-    connect(document.undoStack(), &QUndoStack::cleanChanged, this,
-            &LiveChecks::changed);
+    // Clean, the test is a file as it is: saved, or another one opened. What
+    // an import said of the file it came from no longer tells of the test.
+    connect(document.undoStack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
+        if (clean)
+            clearImportReport();
+        emit changed();
+    });
     rebuild();
+}
+
+void LiveChecks::setImportReport(const QString &path, const QList<ImportRemark> &remarks)
+{
+    m_importedFrom = remarks.isEmpty() ? QString() : path;
+    m_importReport = remarks;
+    emit changed();
+}
+
+void LiveChecks::clearImportReport()
+{
+    m_importedFrom.clear();
+    m_importReport.clear();
+}
+
+template <typename PlaceNow>
+void LiveChecks::moveImportReport(PlaceNow placeNow)
+{
+    // A line the import left out belongs to no question. What is said of a
+    // deleted question stays, named by its line of the file only: the
+    // teacher may still want to read it.
+    for (ImportRemark &remark : m_importReport) {
+        if (remark.question >= 0)
+            remark.question = placeNow(remark.question);
+    }
 }
 
 void LiveChecks::rebuild()
 {
+    // A whole test in place of the one checked: the report, if any, comes after.
+    clearImportReport();
     m_entries = QList<Entry>(m_document.count());
     m_fileCount = m_document.count();
     refresh(0, m_document.count() - 1);

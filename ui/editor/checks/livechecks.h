@@ -2,6 +2,7 @@
 #pragma once
 
 #include "draftquestion.h"
+#include "importedtest.h"
 #include "questionchecks.h"
 
 #include <QList>
@@ -30,6 +31,19 @@ public:
     /// The problems of question \a index, from 0, as checkQuestion() finds them.
     QList<Problem> problemsOf(int index) const;
 
+    /// Keeps what the import of the test from \a path, an Aiken or GIFT
+    /// file, left out or changed (\a remarks), for the teacher to read again
+    /// until the test is saved or another test takes its place: until the
+    /// document's undo stack is clean. Call it once the document holds the
+    /// imported questions. A remark on a question follows the question where
+    /// it moves; once it is deleted, the remark is on no question.
+    void setImportReport(const QString &path, const QList<ImportRemark> &remarks);
+    /// The file of the import report; empty where there is none.
+    QString importedFrom() const { return m_importedFrom; }
+    /// The import report's remarks, in the file's order, each on its
+    /// question's place now.
+    const QList<ImportRemark> &importReport() const { return m_importReport; }
+
 signals:
     /// problems() may have changed. Comes before the document's own signal
     /// reaches anything connected to it later than this object was made.
@@ -45,6 +59,11 @@ private:
     };
 
     void rebuild();
+    void clearImportReport();
+    /// Puts each remark of the import report on the place \a placeNow
+    /// gives its question, -1 for one that is gone.
+    template <typename PlaceNow>
+    void moveImportReport(PlaceNow placeNow);
     /// Checks again the questions from \a first to \a last whose texts or
     /// place differ from their last check.
     void refresh(int first, int last);
@@ -54,4 +73,6 @@ private:
     QList<Entry> m_entries;
     // The file's count of questions when it was read: what its facts tell of.
     int m_fileCount = 0;
+    QString m_importedFrom;
+    QList<ImportRemark> m_importReport;
 };

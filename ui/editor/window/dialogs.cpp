@@ -101,7 +101,7 @@ LostLinesChoice askAboutLostLines(QWidget *parent, const QList<UnusedText> &line
 }
 
 bool installTest(QWidget *parent, const QString &path, const QList<DraftQuestion> &questions,
-                 const LabelFit &fit, const QString &countLineRest)
+                 const QList<Problem> &problems, const QString &countLineRest)
 {
     const QString target = QDir::toNativeSeparators(path);
     // Said before anything is asked: no answer would help while it is open.
@@ -109,7 +109,6 @@ bool installTest(QWidget *parent, const QString &path, const QList<DraftQuestion
         tellUser(parent, QMessageBox::Warning, heldByTestText(path));
         return false;
     }
-    const QList<Problem> problems = checkTest(questions, fit);
     const bool errors = std::any_of(problems.begin(), problems.end(), [](const Problem &p) {
         return p.severity == Problem::Severity::Error;
     });

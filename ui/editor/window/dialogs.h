@@ -2,11 +2,10 @@
 #pragma once
 
 #include "draftquestion.h"
+#include "questionchecks.h"
 #include "unusedlines.h"
 
 #include <QMessageBox>
-
-class LabelFit;
 
 // The editor's questions to the teacher, and the one procedure that is
 // mostly questions: installing a test for the test program.
@@ -40,8 +39,9 @@ LostLinesChoice askAboutLostLines(QWidget *parent, const QList<UnusedText> &line
 /// «Установить для теста»: saves \a questions to \a path, the test program's
 /// question file, as saveTest() does, with \a countLineRest after the count.
 /// Says so at once while the test program is open and holds the file. Asks
-/// first if the test has errors (which pupils would see) and if a file is
-/// there already; then says how it went, and, where rights on the folder
-/// are missing, what to do. Returns whether the test was installed.
+/// first if \a problems, the remarks on the questions as they are, hold an
+/// error (which pupils would see) and if a file is there already; then says
+/// how it went, and, where rights on the folder are missing, what to do.
+/// Returns whether the test was installed.
 bool installTest(QWidget *parent, const QString &path, const QList<DraftQuestion> &questions,
-                 const LabelFit &fit, const QString &countLineRest = QString());
+                 const QList<Problem> &problems, const QString &countLineRest = QString());

@@ -2,25 +2,20 @@
 #include "editorwindow.h"
 
 #include "dialogs.h"
-#include "exchangedialogs.h"
+#include "fileactions.h"
 #include "guidedialog.h"
 #include "layoutfreeshortcuts.h"
 #include "livechecks.h"
-#include "loaderrortext.h"
 #include "mainwindow.h"
 #include "problemlist.h"
 #include "program.h"
 #include "questionform.h"
-#include "realigndialog.h"
 #include "testdocument.h"
 #include "testfile.h"
-#include "testfiledialog.h"
 #include "unusedlinespanel.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,7 +32,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <variant>
 
 namespace {
 
@@ -54,9 +48,9 @@ QPushButton *addButton(QBoxLayout *layout, const char *name, const QString &text
 
 EditorWindow::EditorWindow(const QString &installPath, QWidget *parent)
     : QMainWindow(parent)
-    , m_installPath(installPath)
     , m_document(std::make_unique<TestDocument>(m_fit))
     , m_checks(std::make_unique<LiveChecks>(*m_document, m_fit))
+    , m_files(new FileActions(*m_document, *m_checks, installPath, this))
 {
     setObjectName(QStringLiteral("editorWindow"));
     LayoutFreeShortcuts::install();
@@ -87,6 +81,7 @@ EditorWindow::EditorWindow(const QString &installPath, QWidget *parent)
     setCentralWidget(central);
     buildMenus();
     followDocument();
+    followFileActions();
 
     resize(1000, 720);
     newTest();
@@ -170,7 +165,7 @@ QWidget *EditorWindow::buildProblemList()
     layout->addLayout(buttons);
     connect(check, &QPushButton::clicked, this, &EditorWindow::checkTest);
     connect(preview, &QPushButton::clicked, this, &EditorWindow::showPreview);
-    connect(install, &QPushButton::clicked, this, &EditorWindow::install);
+    connect(install, &QPushButton::clicked, m_files, &FileActions::install);
     return box;
 }
 
@@ -178,13 +173,16 @@ void EditorWindow::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(tr("&Файл"));
     file->addAction(tr("&Создать"), QKeySequence::New, this, [this] {
-        if (maybeSave())
+        if (m_files->maybeSave())
             newTest();
     });
-    file->addAction(tr("&Открыть…"), QKeySequence::Open, this, &EditorWindow::open);
-    file->addAction(tr("Со&хранить"), QKeySequence::Save, this, &EditorWindow::save);
-    file->addAction(tr("Сохранить &как…"), QKeySequence::SaveAs, this, &EditorWindow::saveAs);
-    addExchangeActions(file);
+    file->addAction(tr("&Открыть…"), QKeySequence::Open, m_files, &FileActions::open);
+    file->addAction(tr("Со&хранить"), QKeySequence::Save, m_files, &FileActions::save);
+    file->addAction(tr("Сохранить &как…"), QKeySequence::SaveAs, m_files,
+                    &FileActions::saveAs);
+    QAction *print =
+        file->addAction(tr("&Печать в PDF…"), m_files, &FileActions::printPaper);
+    print->setObjectName(QStringLiteral("printAction"));
     file->addSeparator();
     file->addAction(tr("В&ыход"), QKeySequence::Quit, this, &QWidget::close);
 
@@ -215,7 +213,7 @@ void EditorWindow::buildMenus()
     test->addAction(tr("&Проверить"), QKeySequence(Qt::Key_F7), this, &EditorWindow::checkTest);
     test->addAction(tr("Показать &как ученику"), QKeySequence(Qt::Key_F5), this,
                     &EditorWindow::showPreview);
-    test->addAction(tr("&Установить для теста…"), this, &EditorWindow::install);
+    test->addAction(tr("&Установить для теста…"), m_files, &FileActions::install);
 
     QMenu *help = menuBar()->addMenu(tr("Спр&авка"));
     QAction *guide = help->addAction(tr("&Руководство учителя"), QKeySequence::HelpContents,
@@ -251,184 +249,46 @@ void EditorWindow::followDocument()
     showTitle();
 }
 
-void EditorWindow::newTest()
+void EditorWindow::followFileActions()
 {
-    m_document->reset({DraftQuestion()});
-    selectRow(0);
-    m_form->focusField(Field::Question);
-}
-
-void EditorWindow::open()
-{
-    if (!maybeSave())
-        return;
-    const QString path =
-        TestFileDialog::openFileName(this, QFileInfo(filePath()).absolutePath());
-    if (!path.isEmpty())
-        openFile(path);
+    connect(m_files, &FileActions::said, statusBar(),
+            [this](const QString &message) { statusBar()->showMessage(message); });
+    connect(m_files, &FileActions::opened, this, [this] { selectRow(0); });
+    // The button that asked for it is gone with the lines it would mend.
+    connect(m_files, &FileActions::realigned, m_questionList,
+            [this] { m_questionList->setFocus(); });
 }
 
 bool EditorWindow::openFile(const QString &path)
 {
-    if (const std::optional<ImportedTest> imported = importTestFile(path))
-        return openImported(path, *imported);
-    const std::variant<OpenedTest, LoadError> opened = openTest(path);
-    if (const auto *error = std::get_if<LoadError>(&opened)) {
-        // The test program's advice for a missing file is to install one
-        // with this editor: here the teacher only needs to know it is not there.
-        tellUser(this, QMessageBox::Critical,
-                 error->kind == LoadError::Kind::Missing
-                     ? tr("Файл не найден:\n%1").arg(QDir::toNativeSeparators(path))
-                     : loadErrorMessage(*error));
-        return false;
-    }
-    const OpenedTest &test = std::get<OpenedTest>(opened);
-    showOpened(path, test);
-    statusBar()->showMessage(
-        test.leftovers.lines.isEmpty()
-            ? tr("Открыт файл %1.").arg(QDir::toNativeSeparators(path))
-            : tr("Открыт файл %1. В нём есть текст, который программа теста не прочитает: "
-                 "он показан справа вверху.")
-                  .arg(QDir::toNativeSeparators(path)));
-    return true;
+    return m_files->openFile(path);
 }
 
 bool EditorWindow::openInstalledTest()
 {
-    // Edited as the same file as «Открыть» would give: in Qt's form of the path.
-    const QString path = QDir::fromNativeSeparators(m_installPath);
-    const QString shown = QDir::toNativeSeparators(path);
-    const std::variant<OpenedTest, LoadError> opened = openTest(path);
-    if (const auto *error = std::get_if<LoadError>(&opened)) {
-        // No test installed yet is the usual first start: nothing to say.
-        // A faulty one the teacher learns of without a window in the way;
-        // opening it shows what is wrong.
-        if (error->kind != LoadError::Kind::Missing)
-            statusBar()->showMessage(
-                tr("Тест, установленный для учеников, не открылся: %1. Откройте этот файл "
-                   "(«Файл» → «Открыть…»), и редактор покажет, что с ним не так.")
-                    .arg(shown));
-        return false;
-    }
-    const OpenedTest &test = std::get<OpenedTest>(opened);
-    showOpened(path, test);
-    statusBar()->showMessage(
-        test.leftovers.lines.isEmpty()
-            ? tr("Открыт тест, установленный для учеников: %1").arg(shown)
-            : tr("Открыт тест, установленный для учеников: %1. В нём есть текст, который "
-                 "программа теста не прочитает: он показан справа вверху.")
-                  .arg(shown));
-    return true;
-}
-
-void EditorWindow::showOpened(const QString &path, const OpenedTest &test)
-{
-    m_document->reset(test.questions, path, test.facts, test.leftovers);
-    selectRow(0);
-    // The file's own faults go once the test is saved in the right form.
-    QList<Problem> problems = checkFileFacts(test.facts, int(test.questions.size()));
-    problems += ::checkTest(questions(), m_fit);
-    m_problemList->showProblems(problems);
-}
-
-bool EditorWindow::save()
-{
-    return filePath().isEmpty() ? saveAs() : saveTo(filePath());
-}
-
-bool EditorWindow::saveAs()
-{
-    const QString start = filePath().isEmpty()
-        ? QDir::home().filePath(QStringLiteral("Dtest.dat"))
-        : filePath();
-    const QString path = TestFileDialog::saveFileName(this, start);
-    return !path.isEmpty() && (exportFormatOf(path) ? exportTo(path) : saveTo(path));
-}
-
-void EditorWindow::addExchangeActions(QMenu *file)
-{
-    QAction *print = file->addAction(tr("&Печать в PDF…"), this, &EditorWindow::printPaper);
-    print->setObjectName(QStringLiteral("printAction"));
-}
-
-bool EditorWindow::openImported(const QString &path, const ImportedTest &test)
-{
-    reportImport(this, path, test);
-    if (test.questions.isEmpty())
-        return false;
-    // A new test, never saved: saving asks for a name and cannot write over
-    // the file the questions came from. Until it is saved, closing it asks.
-    m_document->resetUnsaved(test.questions);
-    selectRow(0);
-    statusBar()->showMessage(tr("Взяты вопросы из файла %1. Сохраните их как тест: «Файл» → "
-                                "«Сохранить как…».")
-                                 .arg(QDir::toNativeSeparators(path)));
-    return true;
-}
-
-bool EditorWindow::exportTo(const QString &path)
-{
-    const std::optional<ExchangeFormat> format = exportFormatOf(path);
-    if (!format || !settleLostLines(tr("Записать &без этих строк")))
-        return false;
-    if (!exportForMoodle(this, path, *format, questions(), m_document->countLineRest()))
-        return false;
-    statusBar()->showMessage(
-        tr("Записан файл для Moodle: %1").arg(QDir::toNativeSeparators(path)));
-    return true;
-}
-
-void EditorWindow::printPaper()
-{
-    const QString path = askPdfPath(this, filePath());
-    if (!path.isEmpty())
-        printTo(path);
-}
-
-bool EditorWindow::printTo(const QString &path)
-{
-    if (!printToPdf(this, path, questions()))
-        return false;
-    statusBar()->showMessage(tr("Тест на бумаге и ключ к нему записаны: %1")
-                                 .arg(QDir::toNativeSeparators(path)));
-    return true;
+    return m_files->openInstalledTest();
 }
 
 bool EditorWindow::saveTo(const QString &path)
 {
-    if (!settleLostLines(tr("Сохранить &без этих строк")))
-        return false;
-    if (const std::optional<SaveError> error =
-            saveTest(path, questions(), m_document->countLineRest())) {
-        tellUser(this, QMessageBox::Critical, error->message);
-        return false;
-    }
-    m_document->markSaved(path);
-    statusBar()->showMessage(tr("Тест сохранён: %1").arg(QDir::toNativeSeparators(path)));
-    return true;
+    return m_files->saveTo(path);
 }
 
-void EditorWindow::install()
+bool EditorWindow::saveAs()
 {
-    if (settleLostLines(tr("Установить &без этих строк")))
-        installTest(this, m_installPath, questions(), m_fit, m_document->countLineRest());
+    return m_files->saveAs();
 }
 
-bool EditorWindow::realign()
+void EditorWindow::open()
 {
-    const std::optional<Realignment> &realignment = m_document->realignment();
-    if (!realignment)
-        return false;
-    RealignDialog dialog(*realignment, questions(), m_document->isModified(), this);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    m_document->realign();
-    // The button that asked for it is gone with the lines it would mend.
-    m_questionList->setFocus();
-    statusBar()->showMessage(
-        tr("Строки выровнены. Отменить: %1")
-            .arg(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText)));
-    return true;
+    m_files->open();
+}
+
+void EditorWindow::newTest()
+{
+    m_files->newTest();
+    selectRow(0);
+    m_form->focusField(Field::Question);
 }
 
 QWidget *EditorWindow::buildUnusedLinesPanel()
@@ -440,8 +300,8 @@ QWidget *EditorWindow::buildUnusedLinesPanel()
                                           m_document->realignment().has_value());
     };
     connect(m_document.get(), &TestDocument::leftoversChanged, this, refresh);
-    connect(m_unusedLinesPanel, &UnusedLinesPanel::realignRequested, this,
-            &EditorWindow::realign);
+    connect(m_unusedLinesPanel, &UnusedLinesPanel::realignRequested, m_files,
+            &FileActions::realign);
     connect(m_unusedLinesPanel, &UnusedLinesPanel::placeChosen, this,
             [this](int question) { goTo(question, Field::Question); });
     // Above the form on screen, so before it when tabbing.
@@ -450,26 +310,6 @@ QWidget *EditorWindow::buildUnusedLinesPanel()
     setTabOrder(list, m_unusedLinesPanel->findChild<QWidget *>(QStringLiteral("realignButton")));
     refresh();
     return m_unusedLinesPanel;
-}
-
-bool EditorWindow::settleLostLines(const QString &dropText)
-{
-    // Realigned, the test may still leave lines unread: asked again, without
-    // the offer to realign.
-    while (!m_document->leftovers().lines.isEmpty()) {
-        switch (askAboutLostLines(this, m_document->leftovers().lines,
-                                  m_document->realignment().has_value(), dropText)) {
-        case LostLinesChoice::Realign:
-            if (!realign())
-                return false;
-            break;
-        case LostLinesChoice::Drop:
-            return true;
-        case LostLinesChoice::Cancel:
-            return false;
-        }
-    }
-    return true;
 }
 
 void EditorWindow::checkTest()
@@ -481,7 +321,8 @@ void EditorWindow::checkTest()
     }
     // The list is always up to date; the button takes the teacher to it.
     showProblems();
-    const qsizetype count = m_problemList->problems().size();
+    const qsizetype count =
+        m_problemList->problems().size() + m_problemList->importLines().size();
     statusBar()->showMessage(count == 0 ? tr("Замечаний нет.")
                                         : tr("Найдено %n замечаний.", nullptr, int(count)));
     m_problemList->setFocus();
@@ -496,12 +337,14 @@ void EditorWindow::showProblems()
         m_problemCaption->setText(tr("&Замечания к тесту"));
         return;
     }
-    const QList<Problem> problems = m_checks->problems();
-    m_problemList->showProblems(problems);
-    m_problemCaption->setText(
-        problems.isEmpty() ? tr("&Замечания к тесту: нет")
-                           : tr("&Замечания к тесту: %1 (Enter — перейти к месту)")
-                                 .arg(problems.size()));
+    m_problemList->showProblems(m_checks->problems(), m_checks->importedFrom(),
+                                m_checks->importReport());
+    const qsizetype count =
+        m_problemList->problems().size() + m_problemList->importLines().size();
+    m_problemCaption->setText(count == 0
+                                  ? tr("&Замечания к тесту: нет")
+                                  : tr("&Замечания к тесту: %1 (Enter — перейти к месту)")
+                                        .arg(count));
 }
 
 void EditorWindow::chooseRightAnswer(int answer)
@@ -572,27 +415,11 @@ void EditorWindow::moveQuestion(int by)
 
 void EditorWindow::closeEvent(QCloseEvent *event)
 {
-    if (maybeSave()) {
+    if (m_files->maybeSave()) {
         m_preview.reset();
         event->accept();
     } else {
         event->ignore();
-    }
-}
-
-bool EditorWindow::maybeSave()
-{
-    if (!m_document->isModified())
-        return true;
-    switch (askUser(this, tr("Тест изменён. Сохранить изменения?"),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                    QMessageBox::Save)) {
-    case QMessageBox::Save:
-        return save();
-    case QMessageBox::Discard:
-        return true;
-    default:
-        return false;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class FileActions;
 class GuideDialog;
 class LiveChecks;
 class ProblemList;
@@ -18,19 +19,17 @@ class Program;
 class QuestionForm;
 class QLabel;
 class QListView;
-class QMenu;
 class QPushButton;
 class TestDocument;
 class UnusedLinesPanel;
-struct ImportedTest;
-struct OpenedTest;
 
 /// The question editor's window («Редактор теста»): the list of questions
 /// on the left, the texts of the chosen one on the right with what is wrong
-/// with them; below, the list of every problem of the test and their count,
-/// and the buttons that show the test as a student sees it and install it
-/// for the test program. The problems follow every change as it is made;
-/// on a new empty test they wait for the first.
+/// with them; below, the list of every problem of the test and their count
+/// (with, until a test taken from a Moodle file is saved, what its import
+/// left out or changed), and the buttons that show the test as a student
+/// sees it and install it for the test program. The problems follow every
+/// change as it is made; on a new empty test they wait for the first.
 ///
 /// Every mnemonic and shortcut works with the Russian or the Latin keyboard
 /// layout on (LayoutFreeShortcuts); Delete in the question list deletes the
@@ -38,9 +37,10 @@ struct OpenedTest;
 ///
 /// The test is a TestDocument; every change to it can be undone («Правка»,
 /// Ctrl+Z) back to the test as opened, and the title's «*» says whether it
-/// differs from the file. Saving writes Windows-1251 where every text fits
-/// it, UTF-8 with the byte-order mark otherwise, CR LF line ends,
-/// atomically. Unsaved changes are asked about before they could be lost.
+/// differs from the file. What the «Файл» menu does, FileActions does:
+/// saving writes Windows-1251 where every text fits it, UTF-8 with the
+/// byte-order mark otherwise, CR LF line ends, atomically. Unsaved changes
+/// are asked about before they could be lost.
 ///
 /// Child objectNames: "questionList", "addButton", "deleteButton",
 /// "upButton", "downButton", "questionForm", "problemList", "checkButton",
@@ -60,40 +60,30 @@ public:
     ~EditorWindow() override;
 
     /// Opens \a path in place of the test being edited, without asking about
-    /// unsaved changes. On failure shows the reason and keeps the test.
+    /// unsaved changes (FileActions::openFile()).
     bool openFile(const QString &path);
     /// At the start, with no file to open: opens the test installed for the
-    /// students, at the install path, as openFile() does, and says so in the
-    /// status line. Where there is no file, keeps the new test; where the
-    /// file cannot be opened, keeps it too and says so in the status line,
-    /// asking nothing. True if the installed test was opened.
+    /// students (FileActions::openInstalledTest()) and says so in the
+    /// status line. Where there is none, keeps the new test.
     bool openInstalledTest();
-    /// Saves the test to \a path, which it is then edited as. On failure
-    /// shows the reason; the file at \a path is as it was.
+    /// Saves the test to \a path (FileActions::saveTo()).
     bool saveTo(const QString &path);
-    /// Writes the test for Moodle to \a path in the format its name says
-    /// (exportFormatOf()); the test is still edited as the file it was.
-    /// Says what did not go in, or why nothing was written.
-    bool exportTo(const QString &path);
-    /// «Печать в PDF»: asks where, then printTo().
-    void printPaper();
-    /// Writes the test on paper with its key to \a path, a PDF file.
-    bool printTo(const QString &path);
+    /// «Сохранить как…» (FileActions::saveAs()).
+    bool saveAs();
+    /// «Открыть…» (FileActions::open()).
+    void open();
+    /// A new test with one empty question, its text field ready for typing;
+    /// asks nothing.
+    void newTest();
 
     TestDocument *document() const { return m_document.get(); }
+    /// What the «Файл» menu does.
+    FileActions *fileActions() const { return m_files; }
     const QList<DraftQuestion> &questions() const;
     QString filePath() const;
     /// The test shown as a student sees it; null until the first preview.
     Program *preview() const { return m_preview.get(); }
 
-    void newTest();
-    bool save();
-    bool saveAs();
-    void open();
-    void install();
-    /// Shows the realigned test (TestDocument::realignment()) and, if the
-    /// teacher agrees, puts it in place as one step to undo.
-    bool realign();
     void checkTest();
     void showPreview();
     void addQuestion();
@@ -109,24 +99,12 @@ protected:
 
 private:
     void buildMenus();
-    /// The File menu's items for Moodle's files and for paper.
-    void addExchangeActions(QMenu *file);
-    /// Puts the questions of \a test, imported from \a path, in place of
-    /// the test as a new one, and says what the import left out.
-    bool openImported(const QString &path, const ImportedTest &test);
-    /// Puts \a test, read from \a path, in place of the test as that file.
-    void showOpened(const QString &path, const OpenedTest &test);
     QWidget *buildQuestionList();
     QWidget *buildProblemList();
     void followDocument();
-    /// Asks about unsaved changes; false if the user chose to stay.
-    bool maybeSave();
+    /// Puts what FileActions do and say into the window.
+    void followFileActions();
     QWidget *buildUnusedLinesPanel();
-    /// Before a file is written from the test: where the file it was read
-    /// from held text no question holds, asks whether to realign or to
-    /// write the file without it (\a dropText on the button). False if the
-    /// teacher chose neither.
-    bool settleLostLines(const QString &dropText);
     int currentRow() const;
     void selectRow(int row);
     void showCurrent();
@@ -135,12 +113,12 @@ private:
     void onPlaceChanged(int question, std::optional<Field> field);
     void goTo(int question, Field field);
     void showEncoding(TextEncoding encoding);
-    /// Lists the problems LiveChecks keeps, with their count; on a fresh
-    /// test (TestDocument::isFresh()), a word of when they will come.
+    /// Lists the problems LiveChecks keeps, and what the import of the test
+    /// said, with their count; on a fresh test (TestDocument::isFresh()), a
+    /// word of when they will come.
     void showProblems();
     void showTitle();
 
-    QString m_installPath;
     LabelFit m_fit;
     // After the fit it measures with, so that it goes first; and not a child
     // object, so that it goes while the window it tells of its changes is
@@ -148,6 +126,7 @@ private:
     std::unique_ptr<TestDocument> m_document;
     // After the document it follows, and so gone before it.
     std::unique_ptr<LiveChecks> m_checks;
+    FileActions *m_files = nullptr;
     QListView *m_questionList = nullptr;
     QPushButton *m_addButton = nullptr;
     QPushButton *m_deleteButton = nullptr;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "problemlist.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace {
@@ -22,17 +24,23 @@ ProblemList::ProblemList(QWidget *parent)
     });
 }
 
-void ProblemList::showProblems(const QList<Problem> &problems)
+void ProblemList::showProblems(const QList<Problem> &problems, const QString &importedFrom,
+                               const QList<ImportRemark> &imported)
 {
+    QList<ImportLine> lines;
+    const QString file = QFileInfo(importedFrom).fileName();
+    for (const ImportRemark &remark : imported)
+        lines.append({tr("Из файла %1, %2").arg(file, remark.described()), remark.question});
     // Called after every edit: a list that stays the same is left alone,
     // so that the line chosen in it stays chosen.
-    if (count() > 0 && !m_hinting && problems == m_shown)
+    if (count() > 0 && !m_hinting && problems == m_shown && lines == m_imported)
         return;
     m_shown = problems;
+    m_imported = lines;
     m_hinting = false;
     const int current = currentRow();
     clear();
-    if (problems.isEmpty()) {
+    if (problems.isEmpty() && lines.isEmpty()) {
         auto *item = new QListWidgetItem(tr("Замечаний нет."), this);
         item->setData(QuestionRole, -1);
         return;
@@ -43,13 +51,28 @@ void ProblemList::showProblems(const QList<Problem> &problems)
         item->setData(QuestionRole, problem.question);
         item->setData(FieldRole, int(problem.field));
     }
+    for (const ImportLine &line : lines) {
+        auto *item = new QListWidgetItem(line.text, this);
+        item->setForeground(colorOf(Problem::Severity::Warning));
+        item->setData(QuestionRole, line.question);
+        item->setData(FieldRole, int(Field::Question));
+    }
     if (current >= 0)
         setCurrentRow(std::min(current, count() - 1));
+}
+
+QStringList ProblemList::importLines() const
+{
+    QStringList texts;
+    for (const ImportLine &line : m_imported)
+        texts << line.text;
+    return texts;
 }
 
 void ProblemList::showHint(const QString &text)
 {
     m_shown.clear();
+    m_imported.clear();
     m_hinting = true;
     clear();
     auto *item = new QListWidgetItem(text, this);
