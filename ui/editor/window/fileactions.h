@@ -17,8 +17,9 @@ struct OpenedTest;
 /// editor's dialogs, above \a window; what the status line should say comes
 /// as said().
 ///
-/// A file is read once when it is opened, and checked once, by the
-/// LiveChecks that follow the document; installing goes by what they found.
+/// A file is read once when it is opened. Its remarks are those of the
+/// LiveChecks that follow the document, nothing here checks it again, and
+/// installing goes by what they have found.
 /// What the import of a Moodle file left out or changed is shown at once and
 /// kept among the remarks (LiveChecks::setImportReport()) until the test is
 /// saved.
