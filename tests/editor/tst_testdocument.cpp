@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "labelfit.h"
+#include "questionfiles.h"
 #include "testdocument.h"
+#include "testfile.h"
 
 #include <QBrush>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -36,6 +40,26 @@ struct Place
     int question;
     std::optional<Field> field;
 };
+
+/// \a place as a row of a test reads it: "question 2, field 3"; "question 2"
+/// for a whole question; "no question" where none is left.
+QString describe(const Place &place)
+{
+    if (place.question < 0)
+        return QStringLiteral("no question");
+    const QString question = QStringLiteral("question %1").arg(place.question);
+    return place.field ? question + QStringLiteral(", field %1").arg(int(*place.field)) : question;
+}
+
+/// The lines of a file whose count asks for \a counted of the \a blocks
+/// numbered() questions it holds.
+QStringList fileOf(int counted, int blocks)
+{
+    QStringList lines{QString::number(counted)};
+    for (int n = 1; n <= blocks; ++n)
+        lines << numbered(n).texts() << QString();
+    return lines;
+}
 
 /// What a view knows of the list: each row's text and colour, learnt from
 /// the model's signals only. After every change it must read as the model
@@ -104,6 +128,7 @@ private:
 } // namespace
 
 Q_DECLARE_METATYPE(Field)
+Q_DECLARE_METATYPE(Place)
 
 // The test being edited: the list the window shows, and every change to it
 // undone and redone.
@@ -152,11 +177,18 @@ private:
     }
     /// The encoding worked out afresh from every text, as a reference.
     TextEncoding encodedAfresh() const { return savingEncoding(m_document->questions()); }
+    /// The place the document told since the last call, as describe() says
+    /// it; where it did not tell one place, after every other signal of the
+    /// change, what it told instead.
+    QString takePlace();
 
     std::unique_ptr<LabelFit> m_fit;
     std::unique_ptr<TestDocument> m_document;
     std::unique_ptr<ListMirror> m_mirror;
     QList<Place> m_places;
+    // The document's signals in the order they came, a place as describe()
+    // gives it, the others by name.
+    QStringList m_events;
 };
 
 void TestTestDocument::initTestCase()
@@ -170,10 +202,30 @@ void TestTestDocument::init()
     m_document->reset(numberedTest(3), QStringLiteral("Dtest.dat"));
     m_mirror = std::make_unique<ListMirror>(*m_document);
     m_places.clear();
+    m_events.clear();
     connect(m_document.get(), &TestDocument::placeChanged, this,
             [this](int question, std::optional<Field> field) {
                 m_places.append({question, field});
+                m_events << describe(m_places.last());
             });
+    const auto log = [this](const QString &name) { return [this, name] { m_events << name; }; };
+    TestDocument *document = m_document.get();
+    connect(document, &QAbstractItemModel::modelReset, this, log(QStringLiteral("reset")));
+    connect(document, &QAbstractItemModel::rowsInserted, this, log(QStringLiteral("inserted")));
+    connect(document, &QAbstractItemModel::rowsRemoved, this, log(QStringLiteral("removed")));
+    connect(document, &QAbstractItemModel::rowsMoved, this, log(QStringLiteral("moved")));
+    connect(document, &QAbstractItemModel::dataChanged, this, log(QStringLiteral("data")));
+    connect(document, &TestDocument::encodingChanged, this, log(QStringLiteral("encoding")));
+    connect(document, &TestDocument::leftoversChanged, this, log(QStringLiteral("leftovers")));
+}
+
+QString TestTestDocument::takePlace()
+{
+    const QStringList events = std::exchange(m_events, QStringList());
+    const QStringList places = events.filter(QStringLiteral("question"));
+    if (places.size() != 1 || events.last() != places.first())
+        return QStringLiteral("told: ") + events.join(QStringLiteral(", "));
+    return places.first();
 }
 
 void TestTestDocument::cleanup()
@@ -256,75 +308,159 @@ void TestTestDocument::marksQuestionsBeyondTheLastRead()
 void TestTestDocument::undoesAndRedoesEachChange_data()
 {
     QTest::addColumn<QString>("change");
+    // The lines of the file the test is opened from; none for the three
+    // numbered() questions.
+    QTest::addColumn<QStringList>("file");
     QTest::addColumn<int>("at");
+    // Where a question is moved to; the answer chosen as the right one.
     QTest::addColumn<int>("to");
-    QTest::addColumn<QString>("after");
-    QTest::addColumn<int>("placeDone");
-    QTest::addColumn<int>("placeUndone");
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QList<DraftQuestion>>("after");
+    QTest::addColumn<Place>("placeDone");
+    QTest::addColumn<Place>("placeUndone");
+
+    const DraftQuestion q1 = numbered(1);
+    const DraftQuestion q2 = numbered(2);
+    const DraftQuestion q3 = numbered(3);
+    const DraftQuestion empty;
+    const auto changed = [](DraftQuestion question, Field field, const QString &text) {
+        question.setText(field, text);
+        return question;
+    };
+    const auto answers = [](DraftQuestion question, std::array<int, AnswerCount> order) {
+        const DraftQuestion before = question;
+        for (int i = 0; i < AnswerCount; ++i)
+            question.answers[size_t(i)] = before.answers[size_t(order[size_t(i)] - 1)];
+        return question;
+    };
+    const QList<DraftQuestion> openedAfter{q1, q2};
 
     // The place after an undone add is the question the user added after.
-    QTest::newRow("add at the start") << "add" << 0 << 0 << "|Вопрос 1?|Вопрос 2?|Вопрос 3?" << 0
-                                      << 0;
-    QTest::newRow("add at the end") << "add" << 3 << 0 << "Вопрос 1?|Вопрос 2?|Вопрос 3?|" << 3
-                                    << 2;
+    QTest::newRow("add at the start") << "add" << QStringList() << 0 << 0 << Field::Question
+                                      << QList<DraftQuestion>{empty, q1, q2, q3} << Place{0, {}}
+                                      << Place{0, {}};
+    QTest::newRow("add in the middle") << "add" << QStringList() << 1 << 0 << Field::Question
+                                       << QList<DraftQuestion>{q1, empty, q2, q3}
+                                       << Place{1, {}} << Place{0, {}};
+    QTest::newRow("add at the end") << "add" << QStringList() << 3 << 0 << Field::Question
+                                    << QList<DraftQuestion>{q1, q2, q3, empty} << Place{3, {}}
+                                    << Place{2, {}};
     // The question after a deleted one takes its place; after the last, the one before.
-    QTest::newRow("delete the first") << "delete" << 0 << 0 << "Вопрос 2?|Вопрос 3?" << 0 << 0;
-    QTest::newRow("delete the last") << "delete" << 2 << 0 << "Вопрос 1?|Вопрос 2?" << 1 << 2;
-    QTest::newRow("move down") << "move" << 0 << 1 << "Вопрос 2?|Вопрос 1?|Вопрос 3?" << 1 << 0;
-    QTest::newRow("move up") << "move" << 2 << 1 << "Вопрос 1?|Вопрос 3?|Вопрос 2?" << 1 << 2;
-    QTest::newRow("move across the test") << "move" << 0 << 2 << "Вопрос 2?|Вопрос 3?|Вопрос 1?"
-                                          << 2 << 0;
-    QTest::newRow("move back across it") << "move" << 2 << 0 << "Вопрос 3?|Вопрос 1?|Вопрос 2?"
-                                         << 0 << 2;
-    QTest::newRow("edit a text") << "edit" << 1 << 0 << "Вопрос 1?|Изменён?|Вопрос 3?" << 1 << 1;
+    QTest::newRow("delete the first") << "delete" << QStringList() << 0 << 0 << Field::Question
+                                      << QList<DraftQuestion>{q2, q3} << Place{0, {}}
+                                      << Place{0, {}};
+    QTest::newRow("delete in the middle") << "delete" << QStringList() << 1 << 0
+                                          << Field::Question << QList<DraftQuestion>{q1, q3}
+                                          << Place{1, {}} << Place{1, {}};
+    QTest::newRow("delete the last") << "delete" << QStringList() << 2 << 0 << Field::Question
+                                     << QList<DraftQuestion>{q1, q2} << Place{1, {}}
+                                     << Place{2, {}};
+    QTest::newRow("move down") << "move" << QStringList() << 0 << 1 << Field::Question
+                               << QList<DraftQuestion>{q2, q1, q3} << Place{1, {}}
+                               << Place{0, {}};
+    QTest::newRow("move up") << "move" << QStringList() << 2 << 1 << Field::Question
+                             << QList<DraftQuestion>{q1, q3, q2} << Place{1, {}} << Place{2, {}};
+    QTest::newRow("move across the test") << "move" << QStringList() << 0 << 2 << Field::Question
+                                          << QList<DraftQuestion>{q2, q3, q1} << Place{2, {}}
+                                          << Place{0, {}};
+    QTest::newRow("move back across it") << "move" << QStringList() << 2 << 0 << Field::Question
+                                         << QList<DraftQuestion>{q3, q1, q2} << Place{0, {}}
+                                         << Place{2, {}};
+    QTest::newRow("type a question's text")
+        << "type" << QStringList() << 1 << 0 << Field::Question
+        << QList<DraftQuestion>{q1, changed(q2, Field::Question, QStringLiteral("Изменён?")), q3}
+        << Place{1, Field::Question} << Place{1, Field::Question};
+    QTest::newRow("type an answer")
+        << "type" << QStringList() << 2 << 0 << Field::Answer4
+        << QList<DraftQuestion>{q1, q2, changed(q3, Field::Answer4, QStringLiteral("Изменён?"))}
+        << Place{2, Field::Answer4} << Place{2, Field::Answer4};
+    QTest::newRow("put a note in by a button")
+        << "replace" << QStringList() << 0 << 0 << Field::Note
+        << QList<DraftQuestion>{changed(q1, Field::Note, QStringLiteral("Изменён?")), q2, q3}
+        << Place{0, Field::Note} << Place{0, Field::Note};
+    // The right answer goes first, the ones before it down by one; undone
+    // too, the user is shown the right answer again.
+    QTest::newRow("choose the third answer as the right one")
+        << "right" << QStringList() << 1 << 3 << Field::Question
+        << QList<DraftQuestion>{q1, answers(q2, {3, 1, 2, 4, 5}), q3}
+        << Place{1, Field::Answer1} << Place{1, Field::Answer1};
+    QTest::newRow("choose the last answer as the right one")
+        << "right" << QStringList() << 2 << 5 << Field::Question
+        << QList<DraftQuestion>{q1, q2, answers(q3, {5, 1, 2, 3, 4})}
+        << Place{2, Field::Answer1} << Place{2, Field::Answer1};
+    // The whole test replaced: the file's count asks for one question of
+    // two, and realigning reads both.
+    QTest::newRow("realign") << "realign" << fileOf(1, 2) << 0 << 0 << Field::Question
+                             << QList<DraftQuestion>{q1, q2} << Place{0, {}} << Place{0, {}};
 }
 
 void TestTestDocument::undoesAndRedoesEachChange()
 {
     QFETCH(QString, change);
+    QFETCH(QStringList, file);
     QFETCH(int, at);
     QFETCH(int, to);
-    QFETCH(QString, after);
-    QFETCH(int, placeDone);
-    QFETCH(int, placeUndone);
+    QFETCH(Field, field);
+    QFETCH(QList<DraftQuestion>, after);
+    QFETCH(Place, placeDone);
+    QFETCH(Place, placeUndone);
 
+    QTemporaryDir dir;
+    if (!file.isEmpty()) {
+        const QString path = writeFixture(dir, fileOfLines(file));
+        const auto opened = openTest(path);
+        QVERIFY(std::holds_alternative<OpenedTest>(opened));
+        const OpenedTest &test = std::get<OpenedTest>(opened);
+        m_document->reset(test.questions, path, test.facts, test.leftovers);
+        takePlace();
+    }
+    // The whole document as the change finds it: its questions, what no
+    // question holds, and the encoding they take.
     const QList<DraftQuestion> before = m_document->questions();
-    const QString orderBefore = order();
+    const FileLeftovers leftoversBefore = m_document->leftovers();
+    const bool realignableBefore = m_document->realignment().has_value();
+    const TextEncoding encodingBefore = m_document->encoding();
+
     if (change == QLatin1String("add"))
         m_document->addQuestion(at);
     else if (change == QLatin1String("delete"))
         m_document->deleteQuestion(at);
     else if (change == QLatin1String("move"))
         m_document->moveQuestion(at, to);
+    else if (change == QLatin1String("type"))
+        m_document->editText(at, field, QStringLiteral("Изменён?"));
+    else if (change == QLatin1String("replace"))
+        m_document->replaceText(at, field, QStringLiteral("Изменён?"));
+    else if (change == QLatin1String("right"))
+        m_document->chooseRightAnswer(at, to);
     else
-        m_document->editText(at, Field::Question, QStringLiteral("Изменён?"));
-    const QList<DraftQuestion> done = m_document->questions();
-    // An edit says which text; the other changes concern a question as a whole.
-    const std::optional<Field> field = change == QLatin1String("edit")
-        ? std::optional<Field>(Field::Question)
-        : std::nullopt;
+        m_document->realign();
+    const FileLeftovers leftoversDone = m_document->leftovers();
+    const bool realignableDone = m_document->realignment().has_value();
 
-    QCOMPARE(order(), after);
+    QCOMPARE(m_document->questions(), after);
     QCOMPARE(m_mirror->rows(), m_mirror->freshRows());
     QVERIFY(m_document->isModified());
     QCOMPARE(m_document->undoStack()->count(), 1);
-    QCOMPARE(m_places.size(), 1);
-    QCOMPARE(m_places.last().question, placeDone);
-    QVERIFY(m_places.last().field == field);
+    QCOMPARE(takePlace(), describe(placeDone));
 
+    // Undone, the document is as the change found it, every text of it.
     m_document->undoStack()->undo();
-    QCOMPARE(order(), orderBefore);
-    QCOMPARE(m_document->questions(), before); // every text of every question
+    QCOMPARE(m_document->questions(), before);
+    QCOMPARE(m_document->leftovers(), leftoversBefore);
+    QCOMPARE(m_document->realignment().has_value(), realignableBefore);
+    QCOMPARE(m_document->encoding(), encodingBefore);
     QCOMPARE(m_mirror->rows(), m_mirror->freshRows());
     QVERIFY(!m_document->isModified());
-    QCOMPARE(m_places.last().question, placeUndone);
-    QVERIFY(m_places.last().field == field);
+    QCOMPARE(takePlace(), describe(placeUndone));
 
     m_document->undoStack()->redo();
-    QCOMPARE(m_document->questions(), done);
+    QCOMPARE(m_document->questions(), after);
+    QCOMPARE(m_document->leftovers(), leftoversDone);
+    QCOMPARE(m_document->realignment().has_value(), realignableDone);
     QCOMPARE(m_mirror->rows(), m_mirror->freshRows());
     QVERIFY(m_document->isModified());
-    QCOMPARE(m_places.last().question, placeDone);
+    QCOMPARE(takePlace(), describe(placeDone));
 }
 
 void TestTestDocument::leavesNothingOutOfRange()

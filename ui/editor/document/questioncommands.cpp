@@ -32,14 +32,12 @@ AddQuestionCommand::AddQuestionCommand(TestDocument &document, int at)
 void AddQuestionCommand::redo()
 {
     m_document.insertQuestion(m_at, DraftQuestion());
-    emit m_document.placeChanged(m_at, std::nullopt);
 }
 
 void AddQuestionCommand::undo()
 {
-    m_document.takeQuestion(m_at);
-    emit m_document.placeChanged(m_document.count() == 0 ? -1 : std::max(m_at - 1, 0),
-                                 std::nullopt);
+    // Back to the question the user added after.
+    m_document.takeQuestion(m_at, TestDocument::Neighbour::Before);
 }
 
 DeleteQuestionCommand::DeleteQuestionCommand(TestDocument &document, int at)
@@ -51,14 +49,12 @@ DeleteQuestionCommand::DeleteQuestionCommand(TestDocument &document, int at)
 
 void DeleteQuestionCommand::redo()
 {
-    m_question = m_document.takeQuestion(m_at);
-    emit m_document.placeChanged(std::min(m_at, m_document.count() - 1), std::nullopt);
+    m_question = m_document.takeQuestion(m_at, TestDocument::Neighbour::After);
 }
 
 void DeleteQuestionCommand::undo()
 {
     m_document.insertQuestion(m_at, m_question);
-    emit m_document.placeChanged(m_at, std::nullopt);
 }
 
 MoveQuestionCommand::MoveQuestionCommand(TestDocument &document, int from, int to)
@@ -72,13 +68,11 @@ MoveQuestionCommand::MoveQuestionCommand(TestDocument &document, int from, int t
 void MoveQuestionCommand::redo()
 {
     m_document.relocateQuestion(m_from, m_to);
-    emit m_document.placeChanged(m_to, std::nullopt);
 }
 
 void MoveQuestionCommand::undo()
 {
     m_document.relocateQuestion(m_to, m_from);
-    emit m_document.placeChanged(m_from, std::nullopt);
 }
 
 EditTextCommand::EditTextCommand(TestDocument &document, int question, Field field,
@@ -96,13 +90,11 @@ EditTextCommand::EditTextCommand(TestDocument &document, int question, Field fie
 void EditTextCommand::redo()
 {
     m_document.setText(m_question, m_field, m_after);
-    emit m_document.placeChanged(m_question, m_field);
 }
 
 void EditTextCommand::undo()
 {
     m_document.setText(m_question, m_field, m_before);
-    emit m_document.placeChanged(m_question, m_field);
 }
 
 int EditTextCommand::id() const
@@ -131,40 +123,31 @@ ReplaceTestCommand::ReplaceTestCommand(TestDocument &document, TestDocument::Con
 
 void ReplaceTestCommand::redo()
 {
-    swap();
+    m_document.swapContent(m_content);
 }
 
 void ReplaceTestCommand::undo()
 {
-    swap();
-}
-
-void ReplaceTestCommand::swap()
-{
     m_document.swapContent(m_content);
-    emit m_document.placeChanged(m_document.count() == 0 ? -1 : 0, std::nullopt);
 }
 
 RightAnswerCommand::RightAnswerCommand(TestDocument &document, int question, int answer)
     : m_document(document)
     , m_question(question)
-    , m_before(document.questions()[question])
+    , m_before(document.questions()[question].answers)
     , m_after(m_before)
 {
     // The chosen answer first, the ones before it moved down by one.
-    auto &answers = m_after.answers;
-    std::rotate(answers.begin(), answers.begin() + (answer - 1), answers.begin() + answer);
+    std::rotate(m_after.begin(), m_after.begin() + (answer - 1), m_after.begin() + answer);
     setText(QuestionCommandText::tr("выбор верного ответа в вопросе %1").arg(question + 1));
 }
 
 void RightAnswerCommand::redo()
 {
-    m_document.replaceQuestion(m_question, m_after);
-    emit m_document.placeChanged(m_question, Field::Answer1);
+    m_document.setAnswers(m_question, m_after);
 }
 
 void RightAnswerCommand::undo()
 {
-    m_document.replaceQuestion(m_question, m_before);
-    emit m_document.placeChanged(m_question, Field::Answer1);
+    m_document.setAnswers(m_question, m_before);
 }

@@ -3,15 +3,16 @@
 
 // The steps a teacher can undo, one class each; small siblings, kept
 // together. Each is done on the undo stack of the TestDocument it changes
-// (TestDocument::addQuestion() and the like push them), and tells the
-// document's views where it happened (TestDocument::placeChanged()).
+// (TestDocument::addQuestion() and the like push them), and changes it
+// through its public methods (TestDocument::insertQuestion() and the like),
+// which tell the document's views what changed and where.
 
 #include "draftquestion.h"
 #include "testdocument.h"
 
 #include <QUndoCommand>
 
-class TestDocument;
+#include <array>
 
 /// Adds an empty question at \a at. Undone, the question before it is
 /// where the user is again.
@@ -99,8 +100,6 @@ public:
     void undo() override;
 
 private:
-    void swap();
-
     TestDocument &m_document;
     TestDocument::Content m_content; // the test that is not in the document
 };
@@ -120,6 +119,6 @@ public:
 private:
     TestDocument &m_document;
     int m_question;
-    DraftQuestion m_before;
-    DraftQuestion m_after;
+    std::array<QString, AnswerCount> m_before;
+    std::array<QString, AnswerCount> m_after;
 };

@@ -62,7 +62,7 @@ void TestDocument::reset(const QList<DraftQuestion> &questions, const QString &p
     m_fresh = path.isEmpty()
         && std::all_of(questions.begin(), questions.end(),
                        [](const DraftQuestion &question) { return question == DraftQuestion(); });
-    swapContent(content);
+    putContent(content);
     m_undoStack.clear();
     if (m_path != path) {
         m_path = path;
@@ -167,7 +167,66 @@ void TestDocument::endFreshness()
         emit dataChanged(index(0), index(count() - 1));
 }
 
+void TestDocument::insertQuestion(int at, const DraftQuestion &question)
+{
+    beginInsertRows(QModelIndex(), at, at);
+    m_questions.insert(at, question);
+    m_fits.insert(at, question.encodingFit());
+    m_errors.insert(at, checkErrors(at));
+    endInsertRows();
+    renumberFrom(at + 1);
+    refreshEncoding();
+    emit placeChanged(at, std::nullopt);
+}
+
+DraftQuestion TestDocument::takeQuestion(int at, Neighbour then)
+{
+    beginRemoveRows(QModelIndex(), at, at);
+    const DraftQuestion question = m_questions.takeAt(at);
+    m_fits.removeAt(at);
+    m_errors.removeAt(at);
+    endRemoveRows();
+    renumberFrom(at);
+    refreshEncoding();
+    const int place = then == Neighbour::Before ? std::max(at - 1, 0) : std::min(at, count() - 1);
+    emit placeChanged(count() == 0 ? -1 : place, std::nullopt);
+    return question;
+}
+
+void TestDocument::relocateQuestion(int from, int to)
+{
+    // The model counts the destination before the move, the list after it.
+    beginMoveRows(QModelIndex(), from, from, QModelIndex(), to > from ? to + 1 : to);
+    m_questions.move(from, to);
+    m_fits.move(from, to);
+    m_errors.move(from, to);
+    endMoveRows();
+    // Every row between the two places has a new number.
+    emit dataChanged(index(std::min(from, to)), index(std::max(from, to)));
+    emit placeChanged(to, std::nullopt);
+}
+
+void TestDocument::setText(int question, Field field, const QString &text)
+{
+    m_questions[question].setText(field, text);
+    questionChanged(question);
+    emit placeChanged(question, field);
+}
+
+void TestDocument::setAnswers(int question, const std::array<QString, AnswerCount> &answers)
+{
+    m_questions[question].answers = answers;
+    questionChanged(question);
+    emit placeChanged(question, Field::Answer1);
+}
+
 void TestDocument::swapContent(Content &content)
+{
+    putContent(content);
+    emit placeChanged(count() == 0 ? -1 : 0, std::nullopt);
+}
+
+void TestDocument::putContent(Content &content)
 {
     beginResetModel();
     std::swap(m_questions, content.questions);
@@ -185,57 +244,11 @@ void TestDocument::swapContent(Content &content)
     refreshEncoding();
 }
 
-void TestDocument::insertQuestion(int at, const DraftQuestion &question)
+void TestDocument::questionChanged(int question)
 {
-    beginInsertRows(QModelIndex(), at, at);
-    m_questions.insert(at, question);
-    m_fits.insert(at, question.encodingFit());
-    m_errors.insert(at, checkErrors(at));
-    endInsertRows();
-    renumberFrom(at + 1);
-    refreshEncoding();
-}
-
-DraftQuestion TestDocument::takeQuestion(int at)
-{
-    beginRemoveRows(QModelIndex(), at, at);
-    const DraftQuestion question = m_questions.takeAt(at);
-    m_fits.removeAt(at);
-    m_errors.removeAt(at);
-    endRemoveRows();
-    renumberFrom(at);
-    refreshEncoding();
-    return question;
-}
-
-void TestDocument::relocateQuestion(int from, int to)
-{
-    // The model counts the destination before the move, the list after it.
-    beginMoveRows(QModelIndex(), from, from, QModelIndex(), to > from ? to + 1 : to);
-    m_questions.move(from, to);
-    m_fits.move(from, to);
-    m_errors.move(from, to);
-    endMoveRows();
-    // Every row between the two places has a new number.
-    emit dataChanged(index(std::min(from, to)), index(std::max(from, to)));
-}
-
-void TestDocument::setText(int question, Field field, const QString &text)
-{
-    m_questions[question].setText(field, text);
     m_fits[question] = m_questions[question].encodingFit();
     m_errors[question] = checkErrors(question);
     const QModelIndex changed = index(question);
-    emit dataChanged(changed, changed);
-    refreshEncoding();
-}
-
-void TestDocument::replaceQuestion(int at, const DraftQuestion &question)
-{
-    m_questions[at] = question;
-    m_fits[at] = question.encodingFit();
-    m_errors[at] = checkErrors(at);
-    const QModelIndex changed = index(at);
     emit dataChanged(changed, changed);
     refreshEncoding();
 }

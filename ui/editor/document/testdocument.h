@@ -12,6 +12,7 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <array>
 #include <optional>
 
 class LabelFit;
@@ -22,8 +23,10 @@ class LabelFit;
 /// where the question has an error (ForegroundRole), the whole text and the
 /// error said in the tooltip (ToolTipRole).
 ///
-/// Every change goes through the undo stack (questioncommands.h), so that
-/// it can be undone; the stack's clean state is the saved test. Per
+/// Every change a user makes goes through the undo stack, so that it can be
+/// undone; the stack's clean state is the saved test. Its commands
+/// (questioncommands.h) change the test through the document's own methods,
+/// and the document tells its views of each change. Per
 /// question it keeps how its texts bear on the file's encoding, so an edit
 /// looks at the edited question only, never re-encodes the whole test.
 class TestDocument : public QAbstractListModel
@@ -113,33 +116,54 @@ public:
     /// there is none. It replaces the test as it is now, edits included.
     void realign();
 
+    // The changes themselves, as the undo commands make them and take them
+    // back: each changes the test at once, with no step on the undo stack
+    // (the changes above push those), and tells the views what changed, the
+    // model's signals first, then placeChanged(). Every place given must be
+    // in range.
+
+    /// Where the user goes once a question is taken out.
+    enum class Neighbour {
+        Before, ///< the question before it; the first, where it was the first
+        After,  ///< the question after it; the last, where it was the last
+    };
+
+    /// Puts \a question in at \a at, 0 to count(); the user is taken to it.
+    void insertQuestion(int at, const DraftQuestion &question);
+    /// Takes question \a at out of the test and gives it back; the user is
+    /// taken to its neighbour \a then, or to none where no question is left.
+    DraftQuestion takeQuestion(int at, Neighbour then);
+    /// Moves question \a from to place \a to; the user goes with it.
+    void relocateQuestion(int from, int to);
+    /// Puts \a text into \a field of question \a question; the user is taken
+    /// to that field.
+    void setText(int question, Field field, const QString &text);
+    /// Puts \a answers in place of those of question \a question, the right
+    /// one first; the user is taken to the right answer.
+    void setAnswers(int question, const std::array<QString, AnswerCount> &answers);
+    /// Swaps \a content with the test the document holds; the user is taken
+    /// to its first question, or to none where it has none.
+    void swapContent(Content &content);
+
 signals:
     void pathChanged(const QString &path);
     void encodingChanged(TextEncoding encoding);
     /// leftovers() or realignment() changed.
     void leftoversChanged();
-    /// A command was done, undone or redone at question \a question (from
-    /// 0; -1 where none is left), the place a view takes the user to. \a field
-    /// is the text changed; empty where a whole question was added, deleted
-    /// or moved. Comes after the model's own signals.
+    /// A change was made or taken back at question \a question (from 0; -1
+    /// where none is left), the place a view takes the user to. \a field is
+    /// the text changed; empty where a whole question was added, deleted or
+    /// moved, or the whole test replaced. Comes after the model's own
+    /// signals. A reset() tells no place.
     void placeChanged(int question, std::optional<Field> field);
 
 private:
-    friend class AddQuestionCommand;
-    friend class DeleteQuestionCommand;
-    friend class MoveQuestionCommand;
-    friend class EditTextCommand;
-    friend class RightAnswerCommand;
-    friend class ReplaceTestCommand;
-
-    // The changes themselves, done by the commands only.
-    void insertQuestion(int at, const DraftQuestion &question);
-    DraftQuestion takeQuestion(int at);
-    void relocateQuestion(int from, int to);
-    void setText(int question, Field field, const QString &text);
-    void replaceQuestion(int at, const DraftQuestion &question);
-    /// Swaps \a content with the test the document holds.
-    void swapContent(Content &content);
+    /// Puts \a content in place of the test, swapping the two, and tells the
+    /// views of the new test but of no place in it.
+    void putContent(Content &content);
+    /// The changes to question \a question are made: its fit and error are
+    /// weighed again and the views told, place aside.
+    void questionChanged(int question);
 
     /// Every change goes on the stack here, the first ending isFresh()
     /// before any signal of the change.
