@@ -85,6 +85,12 @@ void TestAikenFormat::reads_data()
         << "Наука & жизнь?\nA. Да & нет\nB. Нет\nANSWER: A\n"
         << QStringList{"Наука && жизнь? | Да && нет | Нет |  |  | "}
         << QStringList{"1, вопрос 1: ответов в файле: 2"};
+    QTest::newRow("ampersands in the wrong answers, doubled too")
+        << "Что значит R&D?\nA. Исследования и разработки\nB. R&D\nC. Наука & жизнь\n"
+           "D. &&\nE. Ничего\nANSWER: A\n"
+        << QStringList{"Что значит R&&D? | Исследования и разработки | R&&D | Наука && жизнь | "
+                       "&&&& | Ничего"}
+        << QStringList{};
     QTest::newRow("a choice with no text")
         << "Вопрос?\nA. Верный\nB.\nC. Третий\nD. Четвёртый\nE. Пятый\nANSWER: A\n"
         << QStringList{"Вопрос? | Верный |  | Третий | Четвёртый | Пятый"} << QStringList{};
@@ -162,6 +168,18 @@ void TestAikenFormat::writes_data()
         << QStringLiteral("Кто основал Казахское ханство?\r\nA. Керей и Жәнібек\r\n"
                           "B. Абылай\r\nC. Тәуке\r\nD. Есім\r\nE. Қасым\r\nANSWER: A\r\n\r\n"
                           "Наука & жизнь?\r\nA. Да\r\nB. Нет\r\nANSWER: A\r\n")
+               .toUtf8();
+    // Each wrong answer as the test window shows it, as the question and
+    // the right answer are: «&&» as «&», a single «&» dropped.
+    DraftQuestion ampersands;
+    ampersands.text = QStringLiteral("Что значит «R&&D»?");
+    ampersands.answers = {QStringLiteral("Исследования и разработки"), QStringLiteral("R&&D"),
+                          QStringLiteral("Наука && жизнь"), QStringLiteral("&Ничего"),
+                          QStringLiteral("&&&&")};
+    QTest::newRow("ampersands in the wrong answers as the test window shows them")
+        << QList<DraftQuestion>{ampersands}
+        << QStringLiteral("Что значит «R&D»?\r\nA. Исследования и разработки\r\nB. R&D\r\n"
+                          "C. Наука & жизнь\r\nD. Ничего\r\nE. &&\r\nANSWER: A\r\n")
                .toUtf8();
 }
 

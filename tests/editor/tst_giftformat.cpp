@@ -21,6 +21,7 @@ private slots:
     void skips();
     void escapes_data();
     void escapes();
+    void writes_data();
     void writes();
     void leavesOutWhatMoodleWouldRefuse();
     void readsBackWhatItWrote_data();
@@ -121,6 +122,11 @@ void TestGiftFormat::reads_data()
         << QStringList{"Знаки { } = ~ # : \\ и &&\nвторая строка | ~ тильда | Нет | a=b | #1 | "
                        "c:d"}
         << QStringList{};
+    QTest::newRow("ampersands in the wrong answers, doubled too")
+        << "Что значит R&D? {=Исследования и разработки ~R&D ~Наука & жизнь ~&& ~Ничего}\n"
+        << QStringList{"Что значит R&&D? | Исследования и разработки | R&&D | Наука && жизнь | "
+                       "&&&& | Ничего"}
+        << QStringList{};
     QTest::newRow("the right answer as 100 per cent, penalties dropped")
         << "Вопрос? {~%100%Да ~%-50%Нет ~Может ~Никогда ~Всегда}\n"
         << QStringList{"Вопрос? | Да | Нет | Может | Никогда | Всегда"}
@@ -213,8 +219,12 @@ void TestGiftFormat::escapes()
     QCOMPARE(GiftFormat::escaped(text), escaped);
 }
 
-void TestGiftFormat::writes()
+void TestGiftFormat::writes_data()
 {
+    QTest::addColumn<QList<DraftQuestion>>("questions");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QByteArray>("file");
+
     DraftQuestion kazakh;
     kazakh.text = QStringLiteral("Кто основал Казахское ханство?");
     kazakh.note = QStringLiteral("из учебника");
@@ -224,17 +234,38 @@ void TestGiftFormat::writes()
     signs.text = QStringLiteral("Знаки {=~#}:\\ и &&");
     signs.answers = {QStringLiteral("Да"), QString(), QStringLiteral("Нет"), QString(),
                      QString()};
-    const ExportedText text = GiftFormat::write({kazakh, signs}, QStringLiteral(" 8 класс"));
-    QCOMPARE(text.bytes,
-             QStringLiteral("// 8 класс\r\n"
-                            "\r\n"
-                            "// из учебника\r\n"
-                            "::Q1::Кто основал Казахское ханство? {=Керей и Жәнібек ~Абылай "
-                            "~Тәуке ~Есім ~Қасым}\r\n"
-                            "\r\n"
-                            "::Q2::Знаки \\{\\=\\~\\#\\}\\:\\\\ и & {=Да ~Нет}\r\n")
-                 .toUtf8());
-    QCOMPARE(text.questions, 2);
+    QTest::newRow("a heading, a note, the format's signs escaped")
+        << QList<DraftQuestion>{kazakh, signs} << QStringLiteral(" 8 класс")
+        << QStringLiteral("// 8 класс\r\n"
+                          "\r\n"
+                          "// из учебника\r\n"
+                          "::Q1::Кто основал Казахское ханство? {=Керей и Жәнібек ~Абылай "
+                          "~Тәуке ~Есім ~Қасым}\r\n"
+                          "\r\n"
+                          "::Q2::Знаки \\{\\=\\~\\#\\}\\:\\\\ и & {=Да ~Нет}\r\n")
+               .toUtf8();
+    // Each wrong answer as the test window shows it, as the question and
+    // the right answer are: «&&» as «&», a single «&» dropped.
+    DraftQuestion ampersands;
+    ampersands.text = QStringLiteral("Что значит «R&&D»?");
+    ampersands.answers = {QStringLiteral("Исследования и разработки"), QStringLiteral("R&&D"),
+                          QStringLiteral("Наука && жизнь"), QStringLiteral("&Ничего"),
+                          QStringLiteral("&&&&")};
+    QTest::newRow("ampersands in the wrong answers as the test window shows them")
+        << QList<DraftQuestion>{ampersands} << QString()
+        << QStringLiteral("::Q1::Что значит «R&D»? {=Исследования и разработки ~R&D "
+                          "~Наука & жизнь ~Ничего ~&&}\r\n")
+               .toUtf8();
+}
+
+void TestGiftFormat::writes()
+{
+    QFETCH(QList<DraftQuestion>, questions);
+    QFETCH(QString, heading);
+    QFETCH(QByteArray, file);
+    const ExportedText text = GiftFormat::write(questions, heading);
+    QCOMPARE(text.bytes, file);
+    QCOMPARE(text.questions, questions.size());
     QCOMPARE(text.remarks, QStringList());
 }
 
