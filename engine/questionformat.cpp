@@ -23,6 +23,31 @@ qsizetype forbiddenCharacterAt(QStringView text)
     return -1;
 }
 
+QByteArray countLine(int count, QByteArrayView rest)
+{
+    QByteArray line = QByteArray::number(count);
+    if (!rest.isEmpty() && isBlank(rest.front()) && forbiddenCharacterAt(rest) < 0)
+        line += rest;
+    return line;
+}
+
+QString keptCountLineRest(QStringView rest)
+{
+    if (!hasText(rest))
+        return {};
+    QString kept;
+    // Glued to the count, the words would make it no number at all.
+    if (!isBlank(rest.front()))
+        kept += QLatin1Char(' ');
+    kept += rest;
+    // A control character there shows nowhere and may not be written.
+    for (QChar &c : kept) {
+        if (!mayStandInText(c.unicode()))
+            c = QLatin1Char(' ');
+    }
+    return kept;
+}
+
 bool hasHiddenAmpersand(const QString &text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -88,8 +113,12 @@ EncodingFit encodingFitOf(const QStringList &texts)
     return fit;
 }
 
-TextEncoding savingEncoding(const QList<EncodingFit> &fits)
+TextEncoding savingEncoding(const QList<EncodingFit> &questions, QStringView countLineRest)
 {
+    QList<EncodingFit> fits = questions;
+    // The count line is ASCII up to the words, as the lines between texts are.
+    if (const QString kept = keptCountLineRest(countLineRest); !kept.isEmpty())
+        fits.append(encodingFitOf({kept}));
     bool validUtf8 = true;
     bool highBytes = false;
     for (const EncodingFit &fit : fits) {

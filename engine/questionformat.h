@@ -2,13 +2,15 @@
 #pragma once
 
 // The question file's rules, in one place: its limits, the bytes that end a
-// line or the data, how the test window shows an "&", and which encoding a
-// test is saved in. The reader, the writer and the editor all follow these.
+// line or the data, what is blank, where each line of a block is, the count
+// line, how the test window shows an "&", and which encoding a test is saved
+// in. The reader, the writer and the editor all follow these.
 
 #include "textencoding.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QChar>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,6 +31,58 @@ constexpr char CR = '\r';
 constexpr char LF = '\n';
 /// A byte 26 (Ctrl+Z) ends the data: nothing from it on is read.
 constexpr char EndMark = 26;
+
+/// Where a line stands in its block, counted from the block's first line:
+/// the question, the note, answers 1 to 5 and the separator.
+constexpr int NoteOffset = 1;
+constexpr int FirstAnswerOffset = 2;
+constexpr int LastAnswerOffset = FirstAnswerOffset + AnswerCount - 1;
+constexpr int SeparatorOffset = BlockLines - 1;
+
+/// The number of the line \a offset lines into block \a block (from 0),
+/// where the first block starts on line \a firstBlockLine (FileFacts).
+constexpr int blockLine(int firstBlockLine, int block, int offset = 0)
+{
+    return firstBlockLine + BlockLines * block + offset;
+}
+
+/// The block (from 0) that line \a line stands in, where the first block
+/// starts on line \a firstBlockLine; \a line is not before it.
+constexpr int blockAt(int firstBlockLine, int line)
+{
+    return (line - firstBlockLine) / BlockLines;
+}
+
+/// True if \a c is blank: a byte or a character up to 32, the blank. Blanks
+/// stand between the count and what follows it, and a line of blanks only
+/// holds no text. Everything above 32 is text, in the file's bytes (a byte
+/// of a UTF-8 sequence too) and in the characters they stand for alike.
+constexpr bool isBlank(char c)
+{
+    return static_cast<unsigned char>(c) <= 32;
+}
+constexpr bool isBlank(QChar c)
+{
+    return c.unicode() <= 32;
+}
+
+/// True if \a text holds more than blanks (isBlank()).
+inline bool hasText(QByteArrayView text)
+{
+    for (const char c : text) {
+        if (!isBlank(c))
+            return true;
+    }
+    return false;
+}
+inline bool hasText(QStringView text)
+{
+    for (const QChar c : text) {
+        if (!isBlank(c))
+            return true;
+    }
+    return false;
+}
 
 /// What the writer ends every line with.
 inline QByteArray lineEnd()
@@ -53,6 +107,20 @@ constexpr bool mayStandInText(char16_t c)
 /// that character, so bytes and characters follow one rule.
 qsizetype forbiddenCharacterAt(QByteArrayView text);
 qsizetype forbiddenCharacterAt(QStringView text);
+
+/// The count line without its line end: \a count, then \a rest if it may
+/// follow it: it starts with a blank, since glued to the count it would make
+/// it no number, and it holds only what may stand in a text
+/// (forbiddenCharacterAt()). Otherwise the count alone. The test program
+/// reads the count only; the editor keeps the words (keptCountLineRest()).
+QByteArray countLine(int count, QByteArrayView rest);
+
+/// The words \a rest after the count as the file keeps them: nothing where
+/// they hold no text; otherwise with a blank put before them where they
+/// start with text, and every character that may not stand in a text as a
+/// blank, so that the words keep their places. countLine() always takes
+/// what this gives.
+QString keptCountLineRest(QStringView rest);
 
 /// True if the test window would hide an "&" of \a text: any "&" that is not
 /// half of an "&&". The window shows a single "&" as an underline under the
@@ -85,10 +153,12 @@ struct EncodingFit
 /// The fit of \a texts, the texts of one question.
 EncodingFit encodingFitOf(const QStringList &texts);
 
-/// The encoding a test is saved in, from the fits of its questions:
-/// Windows-1251 where every text can be written in it, UTF-8 with the
-/// byte-order mark otherwise, and in the rare case where the Windows-1251
-/// file would read as UTF-8.
-TextEncoding savingEncoding(const QList<EncodingFit> &fits);
+/// The encoding a test is saved in, from everything its file holds: the
+/// fits of its \a questions, in any order, and the words \a countLineRest
+/// after the count as they are kept (keptCountLineRest()). Windows-1251
+/// where every text can be written in it, UTF-8 with the byte-order mark
+/// otherwise, and in the rare case where the Windows-1251 file would read as
+/// UTF-8. The one choice: what the editor shows and what it writes.
+TextEncoding savingEncoding(const QList<EncodingFit> &questions, QStringView countLineRest);
 
 } // namespace QuestionFormat

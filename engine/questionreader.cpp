@@ -14,8 +14,8 @@ namespace {
 
 using QuestionFormat::CR;
 using QuestionFormat::EndMark;
+using QuestionFormat::isBlank;
 using QuestionFormat::LF;
-constexpr uchar Blank = 32; // this and every byte below it separates
 
 int hexDigit(char c)
 {
@@ -61,14 +61,14 @@ public:
     {
         skipBlanks();
         const qsizetype begin = m_pos;
-        while (m_pos < m_data.size() && m_pos - begin < MaxCountRun && byteAt(m_pos) > Blank)
+        while (m_pos < m_data.size() && m_pos - begin < MaxCountRun && !isBlank(m_data[m_pos]))
             ++m_pos;
         return m_data.mid(begin, m_pos - begin);
     }
 
     void skipBlanks()
     {
-        while (m_pos < m_data.size() && byteAt(m_pos) <= Blank)
+        while (m_pos < m_data.size() && isBlank(m_data[m_pos]))
             ++m_pos;
     }
 
@@ -98,8 +98,6 @@ public:
     bool atEnd() const { return m_pos >= m_data.size(); }
 
 private:
-    uchar byteAt(qsizetype i) const { return uchar(m_data[i]); }
-
     const QByteArray &m_data;
     const char m_lineEnd;
     qsizetype m_pos;
@@ -114,13 +112,9 @@ QByteArray cutOff(QByteArray &data, Span span)
     return text;
 }
 
-bool holdsMoreThanBlanks(const QByteArray &data, Span span)
+bool holdsText(const QByteArray &data, Span span)
 {
-    for (qsizetype i = span.begin; i < span.begin + span.size; ++i) {
-        if (uchar(data[i]) > Blank)
-            return true;
-    }
-    return false;
+    return QuestionFormat::hasText(QByteArrayView(data).sliced(span.begin, span.size));
 }
 
 // How often \a byte occurs in data[from, to); memchr, not std::count, which
@@ -313,19 +307,19 @@ ReadResult parseQuestions(const QString &path, QByteArray data)
             cursor.skipLine();
         }
         const Span separator = cursor.takeText();
-        if (holdsMoreThanBlanks(data, separator)) {
+        if (holdsText(data, separator)) {
             found.filledSeparators.append(i);
             found.unusedLines.append({UnusedLine::Kind::Separator,
-                                      found.firstBlockLine + QuestionFormat::BlockLines * i
-                                          + QuestionFormat::BlockLines - 1,
+                                      QuestionFormat::blockLine(found.firstBlockLine, i,
+                                                                QuestionFormat::SeparatorOffset),
                                       i, data.mid(separator.begin, separator.size)});
         }
         cursor.skipLine();
     }
-    for (int line = found.firstBlockLine + QuestionFormat::BlockLines * blocks;
+    for (int line = QuestionFormat::blockLine(found.firstBlockLine, blocks);
          !cursor.atEnd(); ++line) {
         const Span text = cursor.takeText();
-        if (holdsMoreThanBlanks(data, text)) {
+        if (holdsText(data, text)) {
             found.textAfterLastBlock = true;
             found.unusedLines.append({UnusedLine::Kind::AfterLastBlock, line, -1,
                                       data.mid(text.begin, text.size)});
@@ -334,7 +328,7 @@ ReadResult parseQuestions(const QString &path, QByteArray data)
     }
     found.lineCount = linesIn(data, from, data.size(), lineEnd);
     qsizetype lastText = data.size();
-    while (lastText > from && uchar(data[lastText - 1]) <= Blank)
+    while (lastText > from && isBlank(data[lastText - 1]))
         --lastText;
     const int textLines = linesIn(data, from, lastText, lineEnd) - found.firstBlockLine + 1;
     found.blocksInFile = textLines > 0
@@ -359,17 +353,14 @@ ReadResult parseQuestions(const QString &path, QByteArray data)
 
 std::optional<Misalignment> findMisalignment(const LoadedTest &test)
 {
-    const auto blank = [](const QByteArray &text) {
-        return std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) <= Blank; });
-    };
+    const auto blank = [](const QByteArray &text) { return !QuestionFormat::hasText(text); };
     for (const int block : test.facts.filledSeparators) {
         for (int later = block + 1; later < test.questions.size(); ++later) {
             const Question &question = test.questions[later];
             if (blank(question.text)
                 || std::any_of(question.answers.begin(), question.answers.end(), blank))
-                return Misalignment{test.facts.firstBlockLine
-                                        + QuestionFormat::BlockLines * block
-                                        + QuestionFormat::BlockLines - 1,
+                return Misalignment{QuestionFormat::blockLine(test.facts.firstBlockLine, block,
+                                                              QuestionFormat::SeparatorOffset),
                                     block + 1};
         }
     }

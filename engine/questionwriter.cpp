@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-bool formatsExactly(const QList<Question> &questions, TextEncoding encoding)
+bool formatsExactly(const QList<Question> &questions, TextEncoding encoding,
+                    const QByteArray &countLineRest)
 {
     if (questions.isEmpty() || questions.size() > MaxQuestions)
         return false;
@@ -17,7 +18,7 @@ bool formatsExactly(const QList<Question> &questions, TextEncoding encoding)
     }
     // Windows-1251 carries no mark: the reader knows it by its not being UTF-8.
     return encoding == TextEncoding::Utf8
-        || !readsAsUtf8(formatQuestionFile(questions, encoding));
+        || !readsAsUtf8(formatQuestionFile(questions, encoding, countLineRest));
 }
 
 QByteArray formatQuestionFile(const QList<Question> &questions, TextEncoding encoding,
@@ -27,10 +28,7 @@ QByteArray formatQuestionFile(const QList<Question> &questions, TextEncoding enc
     if (encoding == TextEncoding::Utf8)
         file += utf8ByteOrderMark();
     const auto line = [&file](const QByteArray &text) { file += text + QuestionFormat::lineEnd(); };
-    // Glued to the count, the rest would make it no number at all.
-    const bool restFits = !countLineRest.isEmpty() && uchar(countLineRest[0]) <= 32
-        && QuestionFormat::forbiddenCharacterAt(countLineRest) < 0;
-    line(QByteArray::number(questions.size()) + (restFits ? countLineRest : QByteArray()));
+    line(QuestionFormat::countLine(int(questions.size()), countLineRest));
     for (const Question &question : questions) {
         line(question.text);
         line(question.note);

@@ -76,6 +76,17 @@ void TestRealign::realigns_data()
 
     // The note is there, empty: the line missing is an answer, and the right
     // one keeps its place; answer 5 comes out empty for the teacher to fill.
+    // Some editors write a blank into every empty line. A separator holding
+    // only that is still empty: only the empty line before line 3 reads
+    // every line, with no separator filled and no answer a mere blank; one
+    // after answer 5 would leave the blank as answer 5.
+    const QString blank = QStringLiteral(" ");
+    QStringList blankSeparators{QStringLiteral("2")};
+    blankSeparators << texts(1).mid(0, 1) << texts(1).mid(2) << blank << texts(2) << blank;
+    QTest::newRow("note line left out, separators holding a blank")
+        << blankSeparators << QList<int>{3} << 2
+        << QStringList{joined(texts(1)), joined(texts(2))} << 0;
+
     QStringList answerLeftOut{QStringLiteral("2")};
     answerLeftOut << texts(1).mid(0, 4) << texts(1).mid(5) << QString() << texts(2) << QString();
     QStringList first = texts(1);

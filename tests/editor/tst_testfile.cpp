@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "questionfile.h"
 #include "questionfiles.h"
+#include "labelfit.h"
+#include "testdocument.h"
 #include "testfile.h"
 
 #include <QDir>
@@ -63,6 +65,8 @@ private slots:
     void reportsTextNoQuestionHolds();
     void keepsTheWordsAfterTheCount_data();
     void keepsTheWordsAfterTheCount();
+    void showsTheEncodingItSaves_data();
+    void showsTheEncodingItSaves();
     void refusesAFileTheTestHolds();
 
 private:
@@ -386,7 +390,7 @@ void TestTestFile::keepsTheWordsAfterTheCount()
     QVERIFY2(!error, error ? qPrintable(error->message) : "");
     const QByteArray bytes = fileContents(path());
     QVERIFY2(bytes.startsWith(firstLine + "\r\n"), bytes.left(40).toHex().constData());
-    QCOMPARE(savedEncoding(russian(), words),
+    QCOMPARE(savingEncoding(russian(), words),
              bytes.startsWith("\xEF\xBB\xBF") ? TextEncoding::Utf8 : TextEncoding::Windows1251);
 
     const auto result = openTest(path());
@@ -399,6 +403,60 @@ void TestTestFile::keepsTheWordsAfterTheCount()
     QVERIFY(std::holds_alternative<LoadedTest>(read));
     QCOMPARE(std::get<LoadedTest>(read).questions.size(), russian().size());
     QVERIFY(std::get<LoadedTest>(read).facts.unusedLines.isEmpty());
+}
+
+void TestTestFile::showsTheEncodingItSaves_data()
+{
+    QTest::addColumn<QList<DraftQuestion>>("questions");
+    QTest::addColumn<QString>("countLineRest");
+    QTest::addColumn<TextEncoding>("encoding");
+
+    QTest::newRow("Russian words, Russian questions")
+        << russian() << QStringLiteral(" вопроса, 8 класс") << TextEncoding::Windows1251;
+    QTest::newRow("Kazakh words alone need UTF-8")
+        << russian() << QStringLiteral(" сұрақ, 8 сынып") << TextEncoding::Utf8;
+    const QList<DraftQuestion> latin{question(QStringLiteral("Year?"), QString(),
+                                              {QStringLiteral("1465"), QStringLiteral("1380"),
+                                               QStringLiteral("1219"), QStringLiteral("1552"),
+                                               QStringLiteral("1731")})};
+    // D0 B0, «Р°» in Windows-1251, is «а» in UTF-8: only the words would make
+    // the Windows-1251 file read as UTF-8.
+    QTest::newRow("words alone would read as UTF-8")
+        << latin << QStringLiteral(" Р°") << TextEncoding::Utf8;
+    // The questions alone would read as UTF-8 in Windows-1251; the Russian
+    // words on the count line are not well-formed UTF-8, so the whole file
+    // is not. The window once said Windows-1251 here and the file was UTF-8.
+    QList<DraftQuestion> lookalike = latin;
+    lookalike[0].text = QStringLiteral("Р°");
+    QTest::newRow("Russian words keep look-alike questions in Windows-1251")
+        << lookalike << QStringLiteral(" вопроса") << TextEncoding::Windows1251;
+    QTest::newRow("look-alike questions without words")
+        << lookalike << QString() << TextEncoding::Utf8;
+}
+
+void TestTestFile::showsTheEncodingItSaves()
+{
+    QFETCH(QList<DraftQuestion>, questions);
+    QFETCH(QString, countLineRest);
+    QFETCH(TextEncoding, encoding);
+
+    const LabelFit fit;
+    TestDocument document(fit);
+    FileLeftovers leftovers;
+    leftovers.countLineRest = countLineRest;
+    document.reset(questions, path(), FileFacts(), leftovers);
+    // What the window's label shows.
+    QCOMPARE(document.encoding(), encoding);
+
+    const auto error = saveTest(path(), document.questions(), document.countLineRest());
+    QVERIFY2(!error, error ? qPrintable(error->message) : "");
+    QCOMPARE(fileContents(path()).startsWith(utf8ByteOrderMark()),
+             encoding == TextEncoding::Utf8);
+    const auto opened = openTest(path());
+    QVERIFY(std::holds_alternative<OpenedTest>(opened));
+    QCOMPARE(std::get<OpenedTest>(opened).facts.encoding, encoding);
+    QCOMPARE(std::get<OpenedTest>(opened).questions, questions);
+    QCOMPARE(std::get<OpenedTest>(opened).leftovers.countLineRest, countLineRest);
 }
 
 void TestTestFile::refusesAFileTheTestHolds()

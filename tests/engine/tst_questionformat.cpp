@@ -3,8 +3,10 @@
 
 #include <QtTest>
 
-// The question file's rules: which characters a text may hold, how an "&" shows, and which
-// encoding a test is saved in.
+#include <algorithm>
+
+// The question file's rules: which characters a text may hold, what is blank, where a block's
+// lines are, what the count line keeps, how an "&" shows, and which encoding a test is saved in.
 class TestQuestionFormat : public QObject
 {
     Q_OBJECT
@@ -12,6 +14,12 @@ class TestQuestionFormat : public QObject
 private slots:
     void forbiddenCharacters_data();
     void forbiddenCharacters();
+    void blanks_data();
+    void blanks();
+    void blockLines_data();
+    void blockLines();
+    void countLine_data();
+    void countLine();
     void ampersands_data();
     void ampersands();
     void savingEncoding_data();
@@ -44,6 +52,110 @@ void TestQuestionFormat::forbiddenCharacters()
     const QByteArray utf8 = text.toUtf8();
     const qsizetype byteAt = QuestionFormat::forbiddenCharacterAt(utf8);
     QCOMPARE(byteAt < 0 ? -1 : int(QString::fromUtf8(utf8.left(byteAt)).size()), at);
+}
+
+void TestQuestionFormat::blanks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("hasText");
+
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("a space") << QStringLiteral(" ") << false;
+    QTest::newRow("tabs and spaces") << QStringLiteral(" \t \t") << false;
+    QTest::newRow("a lone LF") << QStringLiteral("\n") << false;
+    QTest::newRow("control characters") << QChar(1) + QStringLiteral(" ") + QChar(31) << false;
+    QTest::newRow("a letter among blanks") << QStringLiteral("  a ") << true;
+    QTest::newRow("exclamation mark, the first above the blank") << QStringLiteral("!") << true;
+    QTest::newRow("Cyrillic") << QStringLiteral("Ы") << true;
+    // Word's blank that does not break; the test window shows it as a gap.
+    QTest::newRow("no-break space is text") << QStringLiteral("\u00a0") << true;
+    QTest::newRow("DEL is text") << QString(QChar(127)) << true;
+}
+
+void TestQuestionFormat::blanks()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, hasText);
+
+    QCOMPARE(QuestionFormat::hasText(text), hasText);
+    // The bytes of the text tell the same, in either encoding.
+    QCOMPARE(QuestionFormat::hasText(text.toUtf8()), hasText);
+    const std::optional<QByteArray> cp1251 = encodeText(text, TextEncoding::Windows1251);
+    QVERIFY(cp1251);
+    QCOMPARE(QuestionFormat::hasText(*cp1251), hasText);
+    for (const QChar c : text)
+        QCOMPARE(QuestionFormat::isBlank(c), !QuestionFormat::hasText(QString(c)));
+}
+
+void TestQuestionFormat::blockLines_data()
+{
+    QTest::addColumn<int>("firstBlockLine");
+    QTest::addColumn<int>("block");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("line");
+
+    QTest::newRow("first question") << 2 << 0 << 0 << 2;
+    QTest::newRow("first note") << 2 << 0 << QuestionFormat::NoteOffset << 3;
+    QTest::newRow("first right answer") << 2 << 0 << QuestionFormat::FirstAnswerOffset << 4;
+    QTest::newRow("first separator") << 2 << 0 << QuestionFormat::SeparatorOffset << 9;
+    QTest::newRow("second question") << 2 << 1 << 0 << 10;
+    // Empty lines may stand before the count.
+    QTest::newRow("after two empty lines before the count")
+        << 4 << 1 << QuestionFormat::LastAnswerOffset << 18;
+    QTest::newRow("last separator of a full test")
+        << 2 << MaxQuestions - 1 << QuestionFormat::SeparatorOffset << 241;
+}
+
+void TestQuestionFormat::blockLines()
+{
+    QFETCH(int, firstBlockLine);
+    QFETCH(int, block);
+    QFETCH(int, offset);
+    QFETCH(int, line);
+
+    QCOMPARE(QuestionFormat::blockLine(firstBlockLine, block, offset), line);
+    QCOMPARE(QuestionFormat::blockAt(firstBlockLine, line), block);
+}
+
+void TestQuestionFormat::countLine_data()
+{
+    QTest::addColumn<QString>("rest");    // what followed the count in the file read
+    QTest::addColumn<QString>("kept");    // the words as the file keeps them
+    QTest::addColumn<QByteArray>("line"); // the count line made of the rest as it is
+
+    QTest::newRow("words after a blank") << QStringLiteral(" вопроса, 8 класс")
+                                         << QStringLiteral(" вопроса, 8 класс")
+                                         << QStringLiteral("2 вопроса, 8 класс").toUtf8();
+    QTest::newRow("a tab first") << QStringLiteral("\tкласс") << QStringLiteral("\tкласс")
+                                 << QStringLiteral("2\tкласс").toUtf8();
+    // Glued to the count they would make it no number.
+    QTest::newRow("words glued to the count") << QStringLiteral("вопроса")
+                                              << QStringLiteral(" вопроса") << QByteArray("2");
+    QTest::newRow("blanks only") << QStringLiteral("   ") << QString() << QByteArray("2   ");
+    QTest::newRow("nothing") << QString() << QString() << QByteArray("2");
+    // A zero byte would make the file look like UTF-16; a CR would end the line.
+    QTest::newRow("a zero byte inside")
+        << QStringLiteral(" 8") + QChar(0) + QStringLiteral("класс") << QStringLiteral(" 8 класс")
+        << QByteArray("2");
+    QTest::newRow("a CR inside") << QStringLiteral(" a\rb") << QStringLiteral(" a b")
+                                 << QByteArray("2");
+    QTest::newRow("a control character first") << QChar(1) + QStringLiteral("класс")
+                                                << QStringLiteral(" класс") << QByteArray("2");
+    QTest::newRow("a lone LF stays") << QStringLiteral(" a\nb") << QStringLiteral(" a\nb")
+                                     << QByteArray("2 a\nb");
+}
+
+void TestQuestionFormat::countLine()
+{
+    QFETCH(QString, rest);
+    QFETCH(QString, kept);
+    QFETCH(QByteArray, line);
+
+    QCOMPARE(QuestionFormat::keptCountLineRest(rest), kept);
+    QCOMPARE(QuestionFormat::countLine(2, rest.toUtf8()), line);
+    // What the file keeps always follows the count.
+    QCOMPARE(QuestionFormat::countLine(2, kept.toUtf8()), QByteArray("2" + kept.toUtf8()));
+    QCOMPARE(QuestionFormat::keptCountLineRest(kept), kept);
 }
 
 void TestQuestionFormat::ampersands_data()
@@ -89,34 +201,77 @@ void TestQuestionFormat::ampersands()
 void TestQuestionFormat::savingEncoding_data()
 {
     QTest::addColumn<QList<QStringList>>("questions"); // the texts of each question
+    QTest::addColumn<QString>("countLineRest");
     QTest::addColumn<TextEncoding>("encoding");
 
     const QStringList russian{QStringLiteral("Кто?"), QStringLiteral("Абылай")};
     const QStringList kazakh{QStringLiteral("Қасым хан"), QStringLiteral("Әбілқайыр")};
     QTest::newRow("Russian") << QList<QStringList>{russian, russian}
-                             << TextEncoding::Windows1251;
+                             << QString() << TextEncoding::Windows1251;
     QTest::newRow("plain ASCII") << QList<QStringList>{{QStringLiteral("1465")}}
-                                 << TextEncoding::Windows1251;
+                                 << QString() << TextEncoding::Windows1251;
     QTest::newRow("one Kazakh question") << QList<QStringList>{russian, kazakh}
-                                         << TextEncoding::Utf8;
+                                         << QString() << TextEncoding::Utf8;
     // «Р°» in Windows-1251 is the bytes D0 B0, well-formed UTF-8 for «а»: a
     // file of only such texts would be read back as UTF-8.
     QTest::newRow("Windows-1251 bytes that read as UTF-8")
-        << QList<QStringList>{{QStringLiteral("Р°")}} << TextEncoding::Utf8;
+        << QList<QStringList>{{QStringLiteral("Р°")}} << QString() << TextEncoding::Utf8;
     QTest::newRow("such bytes beside other Russian")
-        << QList<QStringList>{{QStringLiteral("Р°")}, russian} << TextEncoding::Windows1251;
-    QTest::newRow("no questions") << QList<QStringList>{} << TextEncoding::Windows1251;
+        << QList<QStringList>{{QStringLiteral("Р°")}, russian} << QString()
+        << TextEncoding::Windows1251;
+    QTest::newRow("no questions")
+        << QList<QStringList>{} << QString() << TextEncoding::Windows1251;
+
+    // The words after the count are written too, in the same encoding.
+    QTest::newRow("Russian words after the count")
+        << QList<QStringList>{russian} << QStringLiteral(" вопроса, 8 класс")
+        << TextEncoding::Windows1251;
+    QTest::newRow("Kazakh words after the count alone")
+        << QList<QStringList>{russian} << QStringLiteral(" сұрақ") << TextEncoding::Utf8;
+    QTest::newRow("words alone that read as UTF-8")
+        << QList<QStringList>{{QStringLiteral("1465")}} << QStringLiteral(" Р°")
+        << TextEncoding::Utf8;
+    QTest::newRow("Russian words beside look-alike questions")
+        << QList<QStringList>{{QStringLiteral("Р°")}} << QStringLiteral(" вопроса")
+        << TextEncoding::Windows1251;
+    QTest::newRow("blanks after the count weigh nothing")
+        << QList<QStringList>{{QStringLiteral("Р°")}} << QStringLiteral(" \t ")
+        << TextEncoding::Utf8;
+    // Glued to the count, the words are still written, after a blank.
+    QTest::newRow("words glued to the count")
+        << QList<QStringList>{russian} << QStringLiteral("сұрақ") << TextEncoding::Utf8;
 }
 
 void TestQuestionFormat::savingEncoding()
 {
     QFETCH(QList<QStringList>, questions);
+    QFETCH(QString, countLineRest);
     QFETCH(TextEncoding, encoding);
 
     QList<QuestionFormat::EncodingFit> fits;
     for (const QStringList &texts : questions)
         fits << QuestionFormat::encodingFitOf(texts);
-    QCOMPARE(QuestionFormat::savingEncoding(fits), encoding);
+    QCOMPARE(QuestionFormat::savingEncoding(fits, countLineRest), encoding);
+    // The order of the questions does not matter.
+    std::reverse(fits.begin(), fits.end());
+    QCOMPARE(QuestionFormat::savingEncoding(fits, countLineRest), encoding);
+
+    // Windows-1251 only where the whole file can be written in it and does
+    // not read as UTF-8: the count line, then the texts between line ends.
+    QByteArray file = QuestionFormat::countLine(
+        int(questions.size()),
+        encodeText(QuestionFormat::keptCountLineRest(countLineRest), TextEncoding::Windows1251)
+            .value_or(QByteArray()));
+    bool written = true;
+    for (const QStringList &texts : questions) {
+        for (const QString &text : texts) {
+            const std::optional<QByteArray> bytes = encodeText(text, TextEncoding::Windows1251);
+            written = written && bytes;
+            file += QuestionFormat::lineEnd() + bytes.value_or(QByteArray());
+        }
+    }
+    written = written && encodeText(countLineRest, TextEncoding::Windows1251);
+    QCOMPARE(encoding == TextEncoding::Windows1251, written && !readsAsUtf8(file));
 }
 
 QTEST_GUILESS_MAIN(TestQuestionFormat)

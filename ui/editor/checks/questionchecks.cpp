@@ -305,13 +305,14 @@ QString describeProblem(const Problem &problem)
 
 int lineOf(const Problem &problem, int firstBlockLine)
 {
+    // The fields go in the order of the block's lines.
+    static_assert(int(Field::Note) == QuestionFormat::NoteOffset
+                  && int(Field::Answer1) == QuestionFormat::FirstAnswerOffset
+                  && int(Field::Answer5) == QuestionFormat::LastAnswerOffset
+                  && int(Field::Separator) == QuestionFormat::SeparatorOffset);
     if (problem.question < 0)
         return 0;
-    const int offset = problem.field == Field::Question ? 0
-        : problem.field == Field::Note                  ? 1
-        : problem.field == Field::Separator             ? 7
-                                                        : int(problem.field) - int(Field::Answer1) + 2;
-    return firstBlockLine + 8 * problem.question + offset;
+    return QuestionFormat::blockLine(firstBlockLine, problem.question, int(problem.field));
 }
 
 QColor colorOf(Problem::Severity severity)

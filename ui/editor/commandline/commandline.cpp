@@ -267,7 +267,7 @@ int convert(const QString &from, const QString &to, bool dropUnused, QTextStream
     out << CommandLineText::tr("Записан файл %1: вопросов %2, кодировка %3, концы строк CR LF.\n")
                .arg(target)
                .arg(questions.size())
-               .arg(savedEncoding(questions, test.leftovers.countLineRest) == TextEncoding::Utf8
+               .arg(savingEncoding(questions, test.leftovers.countLineRest) == TextEncoding::Utf8
                         ? CommandLineText::tr("UTF-8 с меткой порядка байтов")
                         : QStringLiteral("Windows-1251"));
     return 0;

@@ -84,20 +84,25 @@ std::optional<QList<Question>> encodeAll(const QList<DraftQuestion> &drafts,
 
 } // namespace
 
-TextEncoding savingEncoding(const QList<DraftQuestion> &questions)
+TextEncoding savingEncoding(const QList<DraftQuestion> &questions, const QString &countLineRest)
 {
     QList<QuestionFormat::EncodingFit> fits;
     fits.reserve(questions.size());
     for (const DraftQuestion &question : questions)
         fits.append(question.encodingFit());
-    return QuestionFormat::savingEncoding(fits);
+    return QuestionFormat::savingEncoding(fits, countLineRest);
 }
 
-std::optional<EncodedTest> encodeTest(const QList<DraftQuestion> &questions)
+std::optional<EncodedTest> encodeTest(const QList<DraftQuestion> &questions,
+                                      const QString &countLineRest)
 {
-    const TextEncoding encoding = savingEncoding(questions);
+    const TextEncoding encoding = savingEncoding(questions, countLineRest);
     auto encoded = encodeAll(questions, encoding);
-    if (!encoded || !formatsExactly(*encoded, encoding))
+    // The encoding has a byte for every word; only a lone surrogate half,
+    // which no file decodes to, would go without them.
+    const QString kept = QuestionFormat::keptCountLineRest(countLineRest);
+    const QByteArray rest = encodeText(kept, encoding).value_or(QByteArray());
+    if (!encoded || !formatsExactly(*encoded, encoding, rest))
         return std::nullopt;
-    return EncodedTest{*encoded, encoding};
+    return EncodedTest{*encoded, encoding, rest};
 }

@@ -52,12 +52,19 @@ struct EncodedTest
 {
     QList<Question> questions;
     TextEncoding encoding = TextEncoding::Windows1251;
+    /// The words after the count as the file keeps them
+    /// (QuestionFormat::keptCountLineRest()), in the same encoding.
+    QByteArray countLineRest;
 };
 
-/// The encoding \a questions are saved in (QuestionFormat::savingEncoding()).
-TextEncoding savingEncoding(const QList<DraftQuestion> &questions);
+/// The encoding a test of \a questions with \a countLineRest after the count
+/// is saved in: QuestionFormat::savingEncoding() of their fits.
+TextEncoding savingEncoding(const QList<DraftQuestion> &questions,
+                            const QString &countLineRest = QString());
 
-/// \a questions in savingEncoding(); empty where the file could not be read
-/// back the same: no questions, more than MaxQuestions, or a CR or byte 26
-/// in a text.
-std::optional<EncodedTest> encodeTest(const QList<DraftQuestion> &questions);
+/// \a questions and \a countLineRest in savingEncoding(); empty where the
+/// file could not be read back the same: no questions, more than
+/// MaxQuestions, or a character in a text that may not stand there
+/// (QuestionFormat::mayStandInText()).
+std::optional<EncodedTest> encodeTest(const QList<DraftQuestion> &questions,
+                                      const QString &countLineRest = QString());

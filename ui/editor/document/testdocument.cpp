@@ -269,11 +269,9 @@ void TestDocument::renumberFrom(int first)
 
 void TestDocument::refreshEncoding()
 {
-    // The words after the count are saved too, in the same encoding.
-    QList<QuestionFormat::EncodingFit> fits = m_fits;
-    if (!m_leftovers.countLineRest.isEmpty())
-        fits.append(QuestionFormat::encodingFitOf({m_leftovers.countLineRest}));
-    const TextEncoding encoding = QuestionFormat::savingEncoding(fits);
+    // As saving chooses it: the words after the count are saved too.
+    const TextEncoding encoding =
+        QuestionFormat::savingEncoding(m_fits, m_leftovers.countLineRest);
     if (encoding != m_encoding) {
         m_encoding = encoding;
         emit encodingChanged(m_encoding);

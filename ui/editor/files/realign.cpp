@@ -7,11 +7,6 @@ namespace {
 
 using QuestionFormat::BlockLines;
 
-bool blank(const QString &text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 32; });
-}
-
 // The file's lines from its first block on, as the reader walked them: each
 // block's texts and separator, then what follows the last block. Lines that
 // held only blanks come back empty; what follows a byte 26 stays out, as it
@@ -57,9 +52,9 @@ std::optional<Reading> readLines(const QStringList &lines, int count)
     reading.cost = int(test->facts.unusedLines.size());
     for (const Question &question : test->questions) {
         const DraftQuestion draft = decodeQuestion(question, TextEncoding::Utf8);
-        reading.cost += blank(draft.text);
+        reading.cost += !QuestionFormat::hasText(draft.text);
         for (const QString &answer : draft.answers)
-            reading.cost += blank(answer);
+            reading.cost += !QuestionFormat::hasText(answer);
         reading.questions.append(draft);
     }
     return reading;
@@ -102,7 +97,8 @@ std::optional<Realignment> realignTest(const QList<DraftQuestion> &questions,
             std::optional<Reading> pick;
             int pickAt = -1;
             for (int offset = 1; offset < BlockLines; ++offset) {
-                const int at = block * BlockLines + offset;
+                // The lines are counted from the first block's.
+                const int at = QuestionFormat::blockLine(0, block, offset);
                 QStringList tried = lines;
                 tried.insert(at, QString());
                 std::optional<Reading> reading = readLines(tried, count);

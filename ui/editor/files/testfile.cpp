@@ -9,8 +9,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <algorithm>
-
 #ifdef Q_OS_WIN
 #  include <qt_windows.h>
 #else
@@ -40,55 +38,6 @@ QString systemWords(const QSaveFile &file)
 {
     const QString words = file.errorString();
     return words.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(words);
-}
-
-// Every text as UTF-8, for a count line whose words Windows-1251 lacks.
-EncodedTest inUtf8(const QList<DraftQuestion> &questions)
-{
-    EncodedTest test;
-    test.encoding = TextEncoding::Utf8;
-    for (const DraftQuestion &draft : questions) {
-        Question question;
-        question.text = draft.text.toUtf8();
-        question.note = draft.note.toUtf8();
-        for (int n = 0; n < AnswerCount; ++n)
-            question.answers[size_t(n)] = draft.answers[size_t(n)].toUtf8();
-        test.questions.append(question);
-    }
-    return test;
-}
-
-bool holdsText(const QString &text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 32; });
-}
-
-// The file's bytes: the questions and the words after the count, in one
-// encoding that reads back as itself.
-QByteArray fileBytes(const QList<DraftQuestion> &questions, EncodedTest test,
-                     const QString &countLineRest)
-{
-    if (!holdsText(countLineRest))
-        return formatQuestionFile(test.questions, test.encoding);
-    // Glued to the count, the words would make it no number at all.
-    QString rest = countLineRest.front().unicode() > 32 ? QLatin1Char(' ') + countLineRest
-                                                        : countLineRest;
-    // A control character there shows nowhere and may not be written: the
-    // words keep their places around a blank.
-    for (QChar &c : rest) {
-        if (!QuestionFormat::mayStandInText(c.unicode()))
-            c = QLatin1Char(' ');
-    }
-    std::optional<QByteArray> encoded = encodeText(rest, test.encoding);
-    QByteArray bytes;
-    if (encoded)
-        bytes = formatQuestionFile(test.questions, test.encoding, *encoded);
-    // Windows-1251 that happens to be well-formed UTF-8 would be read as UTF-8.
-    if (!encoded || (test.encoding == TextEncoding::Windows1251 && readsAsUtf8(bytes))) {
-        test = inUtf8(questions);
-        bytes = formatQuestionFile(test.questions, test.encoding, rest.toUtf8());
-    }
-    return bytes;
 }
 
 } // namespace
@@ -152,7 +101,7 @@ std::optional<SaveError> saveTest(const QString &path, const QList<DraftQuestion
 {
     using K = SaveError::Kind;
     const bool existed = QFileInfo::exists(path);
-    const std::optional<EncodedTest> test = encodeTest(questions);
+    const std::optional<EncodedTest> test = encodeTest(questions, countLineRest);
     if (!test)
         return SaveError{K::NotWritable, failure(path, whyNotWritable(questions), existed)};
     // Elsewhere than on Windows the rename below would succeed, and the test
@@ -183,7 +132,8 @@ std::optional<SaveError> saveTest(const QString &path, const QList<DraftQuestion
                                      + systemWords(file),
                                  existed)};
     }
-    const QByteArray bytes = fileBytes(questions, *test, countLineRest);
+    const QByteArray bytes =
+        formatQuestionFile(test->questions, test->encoding, test->countLineRest);
     // A full disk can cut a write short without an error, and Qt 6.4's
     // commit() misses a flush that fails: both are checked here, and the
     // temporary file is thrown away rather than put over the old one.
@@ -223,20 +173,10 @@ std::optional<SaveError> saveTest(const QString &path, const QList<DraftQuestion
 std::optional<QByteArray> testFileBytes(const QList<DraftQuestion> &questions,
                                         const QString &countLineRest)
 {
-    const std::optional<EncodedTest> test = encodeTest(questions);
+    const std::optional<EncodedTest> test = encodeTest(questions, countLineRest);
     if (!test)
         return std::nullopt;
-    return fileBytes(questions, *test, countLineRest);
-}
-
-TextEncoding savedEncoding(const QList<DraftQuestion> &questions, const QString &countLineRest)
-{
-    const std::optional<QByteArray> bytes = testFileBytes(questions, countLineRest);
-    if (!bytes)
-        return savingEncoding(questions);
-    // Only a UTF-8 file starts with the mark.
-    return bytes->startsWith(utf8ByteOrderMark()) ? TextEncoding::Utf8
-                                                  : TextEncoding::Windows1251;
+    return formatQuestionFile(test->questions, test->encoding, test->countLineRest);
 }
 
 bool heldByTestProgram(const QString &path)

@@ -60,9 +60,9 @@ std::variant<OpenedTest, LoadError> openTest(const QString &path, QByteArray dat
 
 /// Writes \a questions to \a path with CR LF line ends, atomically: into a
 /// temporary file in the same folder, flushed to disk, then renamed over
-/// \a path. \a countLineRest follows the count on line 1 (a blank is put
-/// before it where it has none). The encoding is savingEncoding() of the
-/// questions, or UTF-8 where the rest needs it. Refused while the test
+/// \a path. \a countLineRest follows the count on line 1 as
+/// QuestionFormat::keptCountLineRest() keeps it. The encoding is
+/// savingEncoding() of both, as the editor shows it. Refused while the test
 /// program holds \a path (heldByTestProgram()). On failure \a path is as
 /// it was, no temporary file is left, and the reason is returned.
 std::optional<SaveError> saveTest(const QString &path, const QList<DraftQuestion> &questions,
@@ -72,10 +72,6 @@ std::optional<SaveError> saveTest(const QString &path, const QList<DraftQuestion
 /// empty where they cannot be written (whyNotWritable()).
 std::optional<QByteArray> testFileBytes(const QList<DraftQuestion> &questions,
                                         const QString &countLineRest = QString());
-
-/// The encoding saveTest() writes \a questions and \a countLineRest in.
-TextEncoding savedEncoding(const QList<DraftQuestion> &questions,
-                           const QString &countLineRest = QString());
 
 /// True if a running test program holds \a path open, as it does its
 /// question file from the start of a test to its result: on Windows it lets

@@ -15,12 +15,6 @@ struct UnusedLineText
     Q_DECLARE_TR_FUNCTIONS(UnusedLineText)
 };
 
-// As the reader counts it: a byte above 32 is text, the rest are blanks.
-bool holdsText(QByteArrayView bytes)
-{
-    return std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) > 32; });
-}
-
 // The reader reads a marked UTF-16 file as the same text in UTF-8, and only
 // then looks for the byte 26.
 QByteArray asTheReaderSeesIt(const QByteArray &data)
@@ -39,7 +33,7 @@ FileLeftovers leftoversOf(const FileFacts &facts, int count)
 {
     FileLeftovers leftovers;
     leftovers.countLine = facts.firstBlockLine - 1;
-    if (holdsText(facts.countLineRest))
+    if (QuestionFormat::hasText(facts.countLineRest))
         leftovers.countLineRest = decodeText(facts.countLineRest, facts.encoding);
     for (const UnusedLine &unused : facts.unusedLines) {
         UnusedText line;
@@ -57,8 +51,8 @@ FileLeftovers leftoversOf(const FileFacts &facts, int count)
     leftovers.lastLine = facts.lineCount;
     // A block is whole once its fifth answer's line is in the file.
     for (int question = 0; question < count; ++question) {
-        const int lastAnswerLine = facts.firstBlockLine + question * QuestionFormat::BlockLines
-            + QuestionFormat::BlockLines - 2;
+        const int lastAnswerLine = QuestionFormat::blockLine(facts.firstBlockLine, question,
+                                                             QuestionFormat::LastAnswerOffset);
         if (lastAnswerLine > facts.lineCount) {
             leftovers.firstCutShort = question + 1;
             break;
@@ -82,14 +76,14 @@ QList<UnusedText> linesAfterEndMark(const QByteArray &data, const FileFacts &fac
         // The LF of a CR LF ends the line before, as the reader has it.
         if (i > 0 && lineEnd == QuestionFormat::CR && piece.startsWith(QuestionFormat::LF))
             piece = piece.sliced(1);
-        if (!holdsText(piece))
+        if (!QuestionFormat::hasText(piece))
             continue;
         UnusedText unused;
         unused.kind = UnusedText::Kind::AfterEndMark;
         unused.line = line;
         unused.question = line < facts.firstBlockLine
             ? 0
-            : std::min(count, (line - facts.firstBlockLine) / QuestionFormat::BlockLines + 1);
+            : std::min(count, QuestionFormat::blockAt(facts.firstBlockLine, line) + 1);
         unused.text = decodeText(piece.toByteArray(), facts.encoding);
         lines.append(unused);
     }
