@@ -8,21 +8,20 @@
 #include <QList>
 #include <QObject>
 
-class LabelFit;
 class TestDocument;
 
 /// The problems of a TestDocument, kept as it changes, whatever changes it:
-/// typing, a question added, deleted or moved, undo, a file opened. Only a
-/// question whose texts or place in the test changed is checked again
-/// (checkQuestion()); the rest is put together from what each question's
-/// last check found.
+/// typing, a question added, deleted or moved, undo, a file opened. The
+/// document checks each question when its texts change
+/// (TestDocument::problemsOf()); the test's own problems are put together
+/// from those.
 class LiveChecks : public QObject
 {
     Q_OBJECT
 
 public:
-    /// Follows \a document, measuring texts with \a fit; both must outlive it.
-    LiveChecks(TestDocument &document, const LabelFit &fit, QObject *parent = nullptr);
+    /// Follows \a document, which must outlive it.
+    explicit LiveChecks(TestDocument &document, QObject *parent = nullptr);
 
     /// Every problem, as checkTest() and checkFileFacts() find them: the
     /// file's own first, while the test is the file as read, then the
@@ -50,27 +49,14 @@ signals:
     void changed();
 
 private:
-    /// What the last check of one question found, and of what.
-    struct Entry
-    {
-        DraftQuestion question;
-        int index = -1; ///< its place when checked
-        QList<Problem> problems;
-    };
-
     void rebuild();
     void clearImportReport();
     /// Puts each remark of the import report on the place \a placeNow
     /// gives its question, -1 for one that is gone.
     template <typename PlaceNow>
     void moveImportReport(PlaceNow placeNow);
-    /// Checks again the questions from \a first to \a last whose texts or
-    /// place differ from their last check.
-    void refresh(int first, int last);
 
     const TestDocument &m_document;
-    const LabelFit &m_fit;
-    QList<Entry> m_entries;
     // The file's count of questions when it was read: what its facts tell of.
     int m_fileCount = 0;
     QString m_importedFrom;

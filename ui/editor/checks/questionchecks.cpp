@@ -174,15 +174,20 @@ QString pointingPhrase(const QString &answer)
     return letters.match(answer).captured();
 }
 
+QList<Problem> placeProblems(int index)
+{
+    if (index < MaxQuestions)
+        return {};
+    return {{Kind::TooManyQuestions, Severity::Error, index, Field::Question,
+             CheckText::tr("Вопрос лишний. В тесте может быть не больше %n "
+                           "вопросов: удалите лишние.",
+                           nullptr, MaxQuestions)}};
+}
+
 QList<Problem> checkQuestion(const QList<DraftQuestion> &questions, int index,
                              const LabelFit &fit)
 {
-    QList<Problem> problems;
-    if (index >= MaxQuestions)
-        problems.append({Kind::TooManyQuestions, Severity::Error, index, Field::Question,
-                         CheckText::tr("Вопрос лишний. В тесте может быть не больше %n "
-                                        "вопросов: удалите лишние.",
-                                        nullptr, MaxQuestions)});
+    QList<Problem> problems = placeProblems(index);
 
     const DraftQuestion &question = questions[index];
     for (int f = int(Field::Question); f <= int(Field::Answer5); ++f) {

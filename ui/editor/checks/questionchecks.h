@@ -55,6 +55,11 @@ struct Problem
 QList<Problem> checkQuestion(const QList<DraftQuestion> &questions, int index,
                              const LabelFit &fit);
 
+/// The problems question \a index has by its place alone: one past the
+/// limit of questions is an error, whatever it says. checkQuestion() begins
+/// with them.
+QList<Problem> placeProblems(int index);
+
 /// Every problem of \a questions: the test's own first, then question by
 /// question. Letters outside Windows-1251, which decide the encoding of the
 /// whole file, are one problem of the test here, not one per text.

@@ -52,7 +52,21 @@ bool TestDocument::hasError(int index) const
 {
     // A question beyond the last the test program reads is an error by its
     // place alone, which moves as questions are added and deleted.
-    return m_errors[index] || index >= MaxQuestions;
+    const QList<Problem> &problems = m_problems[index];
+    return index >= MaxQuestions
+        || std::any_of(problems.begin(), problems.end(), [](const Problem &p) {
+               return p.severity == Problem::Severity::Error;
+           });
+}
+
+QList<Problem> TestDocument::problemsOf(int index) const
+{
+    QList<Problem> problems = placeProblems(index);
+    for (Problem problem : m_problems[index]) {
+        problem.question = index;
+        problems.append(problem);
+    }
+    return problems;
 }
 
 void TestDocument::reset(const QList<DraftQuestion> &questions, const QString &path,
@@ -172,7 +186,7 @@ void TestDocument::insertQuestion(int at, const DraftQuestion &question)
     beginInsertRows(QModelIndex(), at, at);
     m_questions.insert(at, question);
     m_fits.insert(at, question.encodingFit());
-    m_errors.insert(at, checkErrors(at));
+    m_problems.insert(at, checkTexts(at));
     endInsertRows();
     renumberFrom(at + 1);
     refreshEncoding();
@@ -184,7 +198,7 @@ DraftQuestion TestDocument::takeQuestion(int at, Neighbour then)
     beginRemoveRows(QModelIndex(), at, at);
     const DraftQuestion question = m_questions.takeAt(at);
     m_fits.removeAt(at);
-    m_errors.removeAt(at);
+    m_problems.removeAt(at);
     endRemoveRows();
     renumberFrom(at);
     refreshEncoding();
@@ -199,7 +213,7 @@ void TestDocument::relocateQuestion(int from, int to)
     beginMoveRows(QModelIndex(), from, from, QModelIndex(), to > from ? to + 1 : to);
     m_questions.move(from, to);
     m_fits.move(from, to);
-    m_errors.move(from, to);
+    m_problems.move(from, to);
     endMoveRows();
     // Every row between the two places has a new number.
     emit dataChanged(index(std::min(from, to)), index(std::max(from, to)));
@@ -234,10 +248,10 @@ void TestDocument::putContent(Content &content)
     std::swap(m_leftovers, content.leftovers);
     std::swap(m_realignment, content.realignment);
     m_fits.clear();
-    m_errors.clear();
+    m_problems.clear();
     for (int i = 0; i < m_questions.size(); ++i) {
         m_fits.append(m_questions[i].encodingFit());
-        m_errors.append(checkErrors(i));
+        m_problems.append(checkTexts(i));
     }
     endResetModel();
     emit leftoversChanged();
@@ -247,18 +261,18 @@ void TestDocument::putContent(Content &content)
 void TestDocument::questionChanged(int question)
 {
     m_fits[question] = m_questions[question].encodingFit();
-    m_errors[question] = checkErrors(question);
+    m_problems[question] = checkTexts(question);
     const QModelIndex changed = index(question);
     emit dataChanged(changed, changed);
     refreshEncoding();
 }
 
-bool TestDocument::checkErrors(int index) const
+QList<Problem> TestDocument::checkTexts(int index) const
 {
-    const QList<Problem> problems = checkQuestion(m_questions, index, m_fit);
-    return std::any_of(problems.begin(), problems.end(), [](const Problem &p) {
-        return p.severity == Problem::Severity::Error && p.kind != Problem::Kind::TooManyQuestions;
-    });
+    QList<Problem> problems = checkQuestion(m_questions, index, m_fit);
+    // What the place says is added where the question is when asked.
+    problems.removeIf([](const Problem &p) { return p.kind == Problem::Kind::TooManyQuestions; });
+    return problems;
 }
 
 void TestDocument::renumberFrom(int first)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "draftquestion.h"
+#include "questionchecks.h"
 #include "questionformat.h"
 #include "questionreader.h"
 #include "realign.h"
@@ -65,10 +66,15 @@ public:
     QString countLineRest() const { return m_leftovers.countLineRest; }
     /// The test realigned (realignTest()), where that reads more of the file.
     const std::optional<Realignment> &realignment() const { return m_realignment; }
-    /// The encoding the test is saved in, as savingEncoding() of questions().
+    /// The encoding the test is saved in: QuestionFormat::savingEncoding() of
+    /// questions() and the words after the count, as saving picks it.
     TextEncoding encoding() const { return m_encoding; }
     /// True if question \a index has an error: the list shows it red.
     bool hasError(int index) const;
+    /// The problems of question \a index, as checkQuestion() finds them at
+    /// its place now. Each question is checked once per change of its texts;
+    /// the remarks list (LiveChecks) takes them from here.
+    QList<Problem> problemsOf(int index) const;
     /// True while the test differs from the file: the undo stack is not clean.
     bool isModified() const { return !m_undoStack.isClean(); }
     /// True for a new empty test no one has changed yet: reset() with no
@@ -170,17 +176,17 @@ private:
     void push(QUndoCommand *command);
     /// The test is fresh no more; the rows tell their views so.
     void endFreshness();
-    // Whether question \a index has an error, its place in the test aside.
-    bool checkErrors(int index) const;
+    // The problems of question \a index, its place in the test aside.
+    QList<Problem> checkTexts(int index) const;
     void renumberFrom(int first);
     void refreshEncoding();
 
     const LabelFit &m_fit;
     QList<DraftQuestion> m_questions;
-    // Per question, kept as it changes: its encoding fit, and whether it has
-    // an error.
+    // Per question, kept as it changes: its encoding fit, and its problems
+    // (checkTexts()).
     QList<QuestionFormat::EncodingFit> m_fits;
-    QList<bool> m_errors;
+    QList<QList<Problem>> m_problems;
     QString m_path;
     FileFacts m_facts;
     FileLeftovers m_leftovers;

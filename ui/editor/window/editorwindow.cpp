@@ -49,7 +49,7 @@ QPushButton *addButton(QBoxLayout *layout, const char *name, const QString &text
 EditorWindow::EditorWindow(const QString &installPath, QWidget *parent)
     : QMainWindow(parent)
     , m_document(std::make_unique<TestDocument>(m_fit))
-    , m_checks(std::make_unique<LiveChecks>(*m_document, m_fit))
+    , m_checks(std::make_unique<LiveChecks>(*m_document))
     , m_files(new FileActions(*m_document, *m_checks, installPath, this))
 {
     setObjectName(QStringLiteral("editorWindow"));
