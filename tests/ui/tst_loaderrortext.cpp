@@ -100,8 +100,9 @@ void TestLoadErrorText::wordsEachError_data()
         << QStringLiteral("выберите «UTF-8» и сохраните файл.");
     QTest::newRow("shifted blocks")
         << LoadError::misaligned(path, 17, 2)
-        << QStringList{QStringLiteral("В строке 17 вместо пустой строки-разделителя стоит "
-                                      "текст; похоже, в вопросе 2 пропущена строка")}
+        << QStringList{QStringLiteral("В строке 17 должна быть пустая строка между "
+                                      "вопросами, а стоит текст; похоже, в вопросе 2 "
+                                      "пропущена строка")}
         << QStringLiteral("Откройте файл в редакторе теста: он покажет, где сдвиг.");
     // A fault of the build: said for whoever built it.
     QTest::newRow("no decoder") << LoadError::noDecoder(path)
