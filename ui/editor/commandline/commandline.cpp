@@ -157,14 +157,14 @@ int checkImported(const QString &file, const ImportedTest &test, QTextStream &ou
 int check(const QString &path, QTextStream &out)
 {
     const QString file = QDir::toNativeSeparators(path);
-    if (const std::optional<ImportedTest> imported = importTestFile(path))
+    const AnyTestFile read = readAnyTestFile(path);
+    if (const auto *imported = std::get_if<ImportedTest>(&read))
         return checkImported(file, *imported, out);
-    std::variant<OpenedTest, LoadError> opened = openTest(path);
-    if (const auto *error = std::get_if<LoadError>(&opened)) {
+    if (const auto *error = std::get_if<LoadError>(&read)) {
         out << unreadableFile(file, *error) << '\n';
         return 1;
     }
-    const OpenedTest &test = std::get<OpenedTest>(opened);
+    const OpenedTest &test = std::get<OpenedTest>(read);
     const QList<DraftQuestion> &questions = test.questions;
     const FileFacts &facts = test.facts;
     const LabelFit fit;

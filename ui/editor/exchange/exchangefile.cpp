@@ -3,6 +3,7 @@
 
 #include "aikenformat.h"
 #include "giftformat.h"
+#include "questionfile.h"
 #include "questionreader.h"
 #include "textencoding.h"
 
@@ -84,6 +85,21 @@ std::optional<ImportedTest> importTestFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return importTest(file.readAll());
+}
+
+AnyTestFile readAnyTestFile(const QString &path)
+{
+    QuestionFile file;
+    if (std::optional<LoadError> error = file.open(path))
+        return *std::move(error);
+    QByteArray bytes = file.readAll();
+    file.close();
+    if (std::optional<ImportedTest> imported = importTest(bytes))
+        return *std::move(imported);
+    std::variant<OpenedTest, LoadError> opened = openTest(path, std::move(bytes));
+    if (auto *error = std::get_if<LoadError>(&opened))
+        return *std::move(error);
+    return std::get<OpenedTest>(std::move(opened));
 }
 
 std::optional<ImportedTest> importTest(const QByteArray &bytes)

@@ -3,12 +3,15 @@
 
 #include "exportedtext.h"
 #include "importedtest.h"
+#include "loaderror.h"
+#include "testfile.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <variant>
 
 /// The text formats other programs trade tests in: Moodle's import and
 /// export of questions speaks both.
@@ -37,6 +40,15 @@ std::optional<ExchangeFormat> exchangeFormatOf(const QByteArray &bytes);
 /// remarks. Empty for a question file, and for what cannot be read as a file
 /// at all, which openTest() then explains.
 std::optional<ImportedTest> importTestFile(const QString &path);
+
+/// A file as the editor opens it: a question file, or the questions of a
+/// Moodle file, or why it could not be read.
+using AnyTestFile = std::variant<OpenedTest, ImportedTest, LoadError>;
+
+/// The file \a path, read once and told apart by what it holds, whatever it
+/// is called: an Aiken or GIFT file is imported (importTest()), anything
+/// else opened as a question file (openTest()).
+AnyTestFile readAnyTestFile(const QString &path);
 
 /// The test in \a bytes, a whole file, if it is an Aiken or GIFT file, as
 /// importTestFile() reads it; empty for anything else.

@@ -20,26 +20,6 @@
 
 namespace {
 
-/// A file as the editor opens it: a question file, or the questions of a
-/// Moodle file, or why it could not be read.
-using ReadFile = std::variant<OpenedTest, ImportedTest, LoadError>;
-
-// Read once, and told apart by what it holds, whatever it is called.
-ReadFile readFile(const QString &path)
-{
-    QuestionFile file;
-    if (std::optional<LoadError> error = file.open(path))
-        return *std::move(error);
-    QByteArray bytes = file.readAll();
-    file.close();
-    if (std::optional<ImportedTest> imported = importTest(bytes))
-        return *std::move(imported);
-    std::variant<OpenedTest, LoadError> opened = openTest(path, std::move(bytes));
-    if (auto *error = std::get_if<LoadError>(&opened))
-        return *std::move(error);
-    return std::get<OpenedTest>(std::move(opened));
-}
-
 QString undoKey()
 {
     return QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText);
@@ -74,7 +54,7 @@ void FileActions::open()
 
 bool FileActions::openFile(const QString &path)
 {
-    const ReadFile read = readFile(path);
+    const AnyTestFile read = readAnyTestFile(path);
     if (const auto *imported = std::get_if<ImportedTest>(&read))
         return openImported(path, *imported);
     if (const auto *error = std::get_if<LoadError>(&read)) {
