@@ -19,6 +19,9 @@ sanitizers=(clang libclang-rt-dev)
 # Qt's platform interface, through which the accessibility tests switch
 # accessibility on as a screen reader would.
 qt_private=(qt6-base-private-dev)
+# pdftotext, with which the paper test's tests read its PDF back: its words
+# and where its pages break.
+pdf_text=(poppler-utils)
 # A virtual X display with a window manager.
 display=(xvfb openbox)
 # The Debian package: dpkg-shlibdeps and file, which CPack uses to compute the
@@ -33,7 +36,7 @@ windows=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev zip nsis wixl msitools 
 
 case ${1:-} in
     run) packages=("${program[@]}") ;;
-    test) packages=("${program[@]}" "${sanitizers[@]}" "${qt_private[@]}") ;;
+    test) packages=("${program[@]}" "${sanitizers[@]}" "${qt_private[@]}" "${pdf_text[@]}") ;;
     bench) packages=("${program[@]}" "${display[@]}" python3) ;;
     screenshots) packages=("${program[@]}" "${display[@]}") ;;
     package) packages=("${program[@]}" "${package[@]}") ;;
