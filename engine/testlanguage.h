@@ -17,8 +17,9 @@ struct LanguageShares
 {
     /// Words in the texts: runs of letters.
     int words = 0;
-    /// Words that hold a letter only Kazakh has (ә ғ қ ң ө ұ ү һ і) or are
-    /// among Kazakh's common words (және, мен, қай, жылы, ...).
+    /// Words that are among Kazakh's common words (және, мен, қай, жылы, ...)
+    /// or hold a letter only Kazakh has (ә ғ қ ң ө ұ ү һ і) without being a
+    /// name or a lone letter.
     int kazakhWords = 0;
     /// Words among Russian's common words (и, в, на, году, кто, ...).
     int russianWords = 0;
