@@ -107,6 +107,10 @@ TestLanguage testLanguage(const QStringList &texts)
 
 TestLanguage testLanguage(const QList<Question> &questions, TextEncoding encoding)
 {
+    // Windows-1251 cannot hold Kazakh's letters: such a file is Russian, as
+    // every question file was before the program spoke Kazakh.
+    if (encoding == TextEncoding::Windows1251)
+        return TestLanguage::Russian;
     QStringList texts;
     for (const Question &question : questions) {
         texts << decodeText(question.text, encoding);

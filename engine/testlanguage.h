@@ -56,7 +56,8 @@ LanguageShares measureLanguage(const QStringList &texts);
 TestLanguage testLanguage(const QStringList &texts);
 
 /// The language of \a questions: their texts and answers (not the teacher's
-/// notes, which a test never shows), decoded from \a encoding.
+/// notes, which a test never shows), decoded from \a encoding. A Windows-1251
+/// file is Russian whatever its words: it cannot hold Kazakh's letters.
 TestLanguage testLanguage(const QList<Question> &questions, TextEncoding encoding);
 
 /// How far the Kazakh share must exceed the Russian one for a Kazakh test.

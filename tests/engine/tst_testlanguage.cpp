@@ -182,6 +182,7 @@ private slots:
     void languageOfTexts_data();
     void languageOfTexts();
     void sampleThroughReader();
+    void windows1251FileIsRussian();
 };
 
 void TestLanguageTest::languageOfTexts_data()
@@ -237,6 +238,29 @@ void TestLanguageTest::sampleThroughReader()
     const LoadedTest sample = readSourceFile(QStringLiteral("resources/sample/Dtest.dat"));
     QCOMPARE(sample.facts.encoding, TextEncoding::Windows1251);
     QCOMPARE(testLanguage(sample.questions, sample.facts.encoding), TestLanguage::Russian);
+}
+
+void TestLanguageTest::windows1251FileIsRussian()
+{
+    // Kazakh words a Windows-1251 file can hold: in UTF-8 they make a Kazakh
+    // test, in Windows-1251 the file stays Russian.
+    QList<Question> utf8;
+    QList<Question> windows1251;
+    for (const Block &block : kazakhOnRussianKeyboard()) {
+        Question inUtf8;
+        Question inWindows1251;
+        inUtf8.text = *encodeText(block.first(), TextEncoding::Utf8);
+        inWindows1251.text = *encodeText(block.first(), TextEncoding::Windows1251);
+        for (qsizetype a = 1; a < block.size() && a <= AnswerCount; ++a) {
+            inUtf8.answers[size_t(a - 1)] = *encodeText(block[a], TextEncoding::Utf8);
+            inWindows1251.answers[size_t(a - 1)] =
+                *encodeText(block[a], TextEncoding::Windows1251);
+        }
+        utf8 << inUtf8;
+        windows1251 << inWindows1251;
+    }
+    QCOMPARE(testLanguage(utf8, TextEncoding::Utf8), TestLanguage::Kazakh);
+    QCOMPARE(testLanguage(windows1251, TextEncoding::Windows1251), TestLanguage::Russian);
 }
 
 QTEST_APPLESS_MAIN(TestLanguageTest)
