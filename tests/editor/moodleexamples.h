@@ -12,6 +12,19 @@
 #include <QString>
 #include <QStringList>
 
+/// A question with «&» and «&&» in its wrong answers, which an export must
+/// write as the test window shows them, as it does the question and the
+/// right answer.
+inline DraftQuestion ampersandsInWrongAnswers()
+{
+    DraftQuestion question;
+    question.text = QStringLiteral("Что значит «R&&D»?");
+    question.answers = {QStringLiteral("Исследования и разработки"), QStringLiteral("R&&D"),
+                        QStringLiteral("Наука && жизнь"), QStringLiteral("&Ничего"),
+                        QStringLiteral("&&&&")};
+    return question;
+}
+
 /// The example on Moodle's page on the Aiken format: a question with four
 /// choices and one with six, one with "A." choices and one with "A)".
 inline QString aikenDocumentedExample()

@@ -171,13 +171,8 @@ void TestAikenFormat::writes_data()
                .toUtf8();
     // Each wrong answer as the test window shows it, as the question and
     // the right answer are: «&&» as «&», a single «&» dropped.
-    DraftQuestion ampersands;
-    ampersands.text = QStringLiteral("Что значит «R&&D»?");
-    ampersands.answers = {QStringLiteral("Исследования и разработки"), QStringLiteral("R&&D"),
-                          QStringLiteral("Наука && жизнь"), QStringLiteral("&Ничего"),
-                          QStringLiteral("&&&&")};
     QTest::newRow("ampersands in the wrong answers as the test window shows them")
-        << QList<DraftQuestion>{ampersands}
+        << QList<DraftQuestion>{ampersandsInWrongAnswers()}
         << QStringLiteral("Что значит «R&D»?\r\nA. Исследования и разработки\r\nB. R&D\r\n"
                           "C. Наука & жизнь\r\nD. Ничего\r\nE. &&\r\nANSWER: A\r\n")
                .toUtf8();

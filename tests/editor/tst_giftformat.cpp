@@ -246,13 +246,8 @@ void TestGiftFormat::writes_data()
                .toUtf8();
     // Each wrong answer as the test window shows it, as the question and
     // the right answer are: «&&» as «&», a single «&» dropped.
-    DraftQuestion ampersands;
-    ampersands.text = QStringLiteral("Что значит «R&&D»?");
-    ampersands.answers = {QStringLiteral("Исследования и разработки"), QStringLiteral("R&&D"),
-                          QStringLiteral("Наука && жизнь"), QStringLiteral("&Ничего"),
-                          QStringLiteral("&&&&")};
     QTest::newRow("ampersands in the wrong answers as the test window shows them")
-        << QList<DraftQuestion>{ampersands} << QString()
+        << QList<DraftQuestion>{ampersandsInWrongAnswers()} << QString()
         << QStringLiteral("::Q1::Что значит «R&D»? {=Исследования и разработки ~R&D "
                           "~Наука & жизнь ~Ничего ~&&}\r\n")
                .toUtf8();
