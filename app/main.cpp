@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
     Fonts::registerFaces();
-    installQtTranslation(app);
+    useLanguage(TestLanguage::Russian);
     QApplication::setApplicationName(QCoreApplication::translate("main", "История Казахстана"));
 
     Program program;

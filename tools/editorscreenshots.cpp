@@ -102,7 +102,7 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Редактор теста"));
-    installRussianTranslation(app);
+    useLanguage(TestLanguage::Russian);
     g_out = QString::fromLocal8Bit(argv[2]);
 
     // Installing is never done here; the path only has to be somewhere harmless.

@@ -1,10 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!-- SPDX-License-Identifier: GPL-3.0-or-later -->
-<!-- The program's own words are written in Russian in the code. This holds
-     only what code cannot say alone: the Russian forms of a word after a
-     number (1 знак, 2 знака, 5 знаков), for tr(text, nullptr, n) with %n.
-     The forms are one (1, 21, 31…), few (2–4, 22–24…) and many (0, 5–20,
-     25–30…). Built into the program (ui/CMakeLists.txt). -->
+<!-- The Russian forms of a word after a number (1 знак, 2 знака, 5 знаков): one, few, many. -->
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="ru">
 <context>
@@ -15,17 +11,6 @@
             <numerusform>Вопрос лишний. В тесте может быть не больше %n вопроса: удалите лишние.</numerusform>
             <numerusform>Вопрос лишний. В тесте может быть не больше %n вопросов: удалите лишние.</numerusform>
             <numerusform>Вопрос лишний. В тесте может быть не больше %n вопросов: удалите лишние.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>EditorWindow</name>
-    <message numerus="yes">
-        <source>Найдено %n замечаний.</source>
-        <translation>
-            <numerusform>Найдено %n замечание.</numerusform>
-            <numerusform>Найдено %n замечания.</numerusform>
-            <numerusform>Найдено %n замечаний.</numerusform>
         </translation>
     </message>
 </context>
@@ -49,17 +34,6 @@
     </message>
 </context>
 <context>
-    <name>RealignDialog</name>
-    <message numerus="yes">
-        <source>В первой строке файла указано %n вопросов, а в файле их больше: тест возьмёт все.</source>
-        <translation>
-            <numerusform>В первой строке файла указано %n вопрос, а в файле их больше: тест возьмёт все.</numerusform>
-            <numerusform>В первой строке файла указано %n вопроса, а в файле их больше: тест возьмёт все.</numerusform>
-            <numerusform>В первой строке файла указано %n вопросов, а в файле их больше: тест возьмёт все.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>DialogText</name>
     <message numerus="yes">
         <source>…и ещё %n строк, все они в «Подробностях».</source>
@@ -67,6 +41,28 @@
             <numerusform>…и ещё %n строка, она в «Подробностях».</numerusform>
             <numerusform>…и ещё %n строки, все они в «Подробностях».</numerusform>
             <numerusform>…и ещё %n строк, все они в «Подробностях».</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindow</name>
+    <message numerus="yes">
+        <source>Найдено %n замечаний.</source>
+        <translation>
+            <numerusform>Найдено %n замечание.</numerusform>
+            <numerusform>Найдено %n замечания.</numerusform>
+            <numerusform>Найдено %n замечаний.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RealignDialog</name>
+    <message numerus="yes">
+        <source>В первой строке файла указано %n вопросов, а в файле их больше: тест возьмёт все.</source>
+        <translation>
+            <numerusform>В первой строке файла указано %n вопрос, а в файле их больше: тест возьмёт все.</numerusform>
+            <numerusform>В первой строке файла указано %n вопроса, а в файле их больше: тест возьмёт все.</numerusform>
+            <numerusform>В первой строке файла указано %n вопросов, а в файле их больше: тест возьмёт все.</numerusform>
         </translation>
     </message>
 </context>

@@ -2,13 +2,15 @@
 #include "translation.h"
 
 #include <QCoreApplication>
+#include <QList>
+#include <QPointer>
 #include <QTranslator>
 
 namespace {
 
 /// The few of Qt's texts that its Russian catalogue leaves in Latin letters,
 /// or words so that a box reads wrong.
-class CatalogueGaps : public QTranslator
+class RussianCatalogueGaps : public QTranslator
 {
 public:
     using QTranslator::QTranslator;
@@ -34,30 +36,66 @@ public:
     }
 };
 
-} // namespace
-
-bool installQtTranslation(QCoreApplication &app)
+struct Installed
 {
-    // Owned by the application, which outlives every translated text.
-    auto *catalogue = new QTranslator(&app);
-    if (!catalogue->load(QStringLiteral(":/translations/qtbase_ru.qm"))) {
+    TestLanguage language = TestLanguage::Russian;
+    /// Owned by the application, which outlives every translated text.
+    QList<QPointer<QTranslator>> catalogues;
+};
+
+Installed &installed()
+{
+    static Installed state;
+    return state;
+}
+
+bool install(QTranslator *catalogue, const QString &file)
+{
+    if (!file.isEmpty() && !catalogue->load(file)) {
         delete catalogue;
         return false;
     }
-    // The one installed last is asked first.
-    return QCoreApplication::installTranslator(catalogue)
-        && QCoreApplication::installTranslator(new CatalogueGaps(&app));
+    installed().catalogues << catalogue;
+    return QCoreApplication::installTranslator(catalogue);
 }
 
-bool installRussianTranslation(QCoreApplication &app)
+} // namespace
+
+bool useLanguage(TestLanguage language)
 {
-    if (!installQtTranslation(app))
-        return false;
-    // The editor's own words after a number, in their Russian forms.
-    auto *plurals = new QTranslator(&app);
-    if (!plurals->load(QStringLiteral(":/translations/kazhistory_ru.qm"))) {
-        delete plurals;
-        return false;
-    }
-    return QCoreApplication::installTranslator(plurals);
+    QCoreApplication *app = QCoreApplication::instance();
+    Installed &state = installed();
+    for (const QPointer<QTranslator> &catalogue : std::as_const(state.catalogues))
+        delete catalogue.data(); // leaves the application as it goes
+    state.catalogues.clear();
+    state.language = language;
+
+    const auto file = [](const char *name) {
+        return QStringLiteral(":/translations/%1.qm").arg(QLatin1String(name));
+    };
+    // The one installed last is asked first.
+    if (language == TestLanguage::Kazakh)
+        return install(new QTranslator(app), file("qtbase_kk"))
+            && install(new QTranslator(app), file("kazhistory_kk"));
+    return install(new QTranslator(app), file("qtbase_ru"))
+        && install(new RussianCatalogueGaps(app), QString())
+        && install(new QTranslator(app), file("kazhistory_ru"));
+}
+
+TestLanguage currentLanguage()
+{
+    return installed().language;
+}
+
+LanguageScope::LanguageScope(TestLanguage language)
+    : m_previous(currentLanguage())
+{
+    if (language != m_previous)
+        useLanguage(language);
+}
+
+LanguageScope::~LanguageScope()
+{
+    if (currentLanguage() != m_previous)
+        useLanguage(m_previous);
 }

@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
         QGuiApplication app(qtArgc, argv);
         Fonts::registerFaces();
         // For the words after a number in their Russian forms.
-        installRussianTranslation(app);
+        useLanguage(TestLanguage::Russian);
         QTextStream out(stdout);
         QTextStream err(stderr);
         return CommandLine::run(arguments, out, err);
@@ -48,7 +48,7 @@ int main(int argc, char *argv[])
 
     QApplication app(qtArgc, argv);
     Fonts::registerFaces();
-    installRussianTranslation(app);
+    useLanguage(TestLanguage::Russian);
     QApplication::setApplicationName(QCoreApplication::translate("main", "Редактор теста"));
     EditorWindow window;
     window.show();

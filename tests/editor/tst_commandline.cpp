@@ -37,7 +37,7 @@ class TestCommandLine : public QObject
 
 private slots:
     // As the editor's main() does: the Russian forms of words after a number.
-    void initTestCase() { QVERIFY(installRussianTranslation(*QCoreApplication::instance())); }
+    void initTestCase() { QVERIFY(useLanguage(TestLanguage::Russian)); }
     void init() { QVERIFY(m_dir.isValid()); }
 
     void checks_data();

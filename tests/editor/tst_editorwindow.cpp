@@ -302,7 +302,7 @@ private:
 void TestEditorWindow::initTestCase()
 {
     // As the editor's entry does: Qt's own buttons are named in Russian.
-    QVERIFY(installRussianTranslation(*QCoreApplication::instance()));
+    QVERIFY(useLanguage(TestLanguage::Russian));
 }
 
 void TestEditorWindow::init()

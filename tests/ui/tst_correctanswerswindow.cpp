@@ -104,7 +104,7 @@ Q_DECLARE_METATYPE(CloseBy)
 void TestCorrectAnswersWindow::initTestCase()
 {
     // As the program's entry does.
-    QVERIFY(installQtTranslation(*QCoreApplication::instance()));
+    QVERIFY(useLanguage(TestLanguage::Russian));
 }
 
 void TestCorrectAnswersWindow::windowFrame()

@@ -40,7 +40,7 @@ void TestProgram::initTestCase()
 {
     QCoreApplication::setApplicationName(QStringLiteral("История Казахстана"));
     // As the program's entry does.
-    QVERIFY(installQtTranslation(*QCoreApplication::instance()));
+    QVERIFY(useLanguage(TestLanguage::Russian));
 }
 
 void TestProgram::refusedFile_data()

@@ -5,8 +5,9 @@
 #include <QTranslator>
 #include <QtTest>
 
-// The Russian catalogues each program loads at its start: the test program
-// Qt's own texts only, the editor those and its words after a number.
+// The catalogues each language brings: Russian is the code's own words with
+// Qt's Russian texts and the words after a number; Kazakh is the programs'
+// Kazakh catalogue with our Kazakh one of Qt's texts.
 class TestTranslation : public QObject
 {
     Q_OBJECT
@@ -14,53 +15,83 @@ class TestTranslation : public QObject
 private slots:
     void translates_data();
     void translates();
+    void switchingLeavesNothingOfTheLanguageBefore();
+    void scopeRestoresTheLanguageBefore();
     void cleanup();
 };
 
 void TestTranslation::translates_data()
 {
-    QTest::addColumn<bool>("editor");
+    QTest::addColumn<TestLanguage>("language");
     QTest::addColumn<QByteArray>("context");
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("shown");
 
     const QByteArray found = QStringLiteral("Найдено %n замечаний.").toUtf8();
-    QTest::newRow("test program: Qt's message box button")
-        << false << QByteArray("QPlatformTheme") << QByteArray("OK") << -1 << "ОК";
-    QTest::newRow("test program: Qt's own catalogue")
-        << false << QByteArray("QPlatformTheme") << QByteArray("Cancel") << -1 << "Отмена";
-    // The editor's catalogue is not loaded: its word stays as written.
-    QTest::newRow("test program: no editor's word after a number")
-        << false << QByteArray("EditorWindow") << found << 1 << "Найдено 1 замечаний.";
-    QTest::newRow("editor: Qt's message box button")
-        << true << QByteArray("QPlatformTheme") << QByteArray("OK") << -1 << "ОК";
-    QTest::newRow("editor: Qt's own catalogue")
-        << true << QByteArray("QPlatformTheme") << QByteArray("Cancel") << -1 << "Отмена";
-    QTest::newRow("editor: its word after a number")
-        << true << QByteArray("EditorWindow") << found << 1 << "Найдено 1 замечание.";
+    const QByteArray right = QStringLiteral("Правильно").toUtf8();
+    QTest::newRow("Russian: Qt's message box button")
+        << TestLanguage::Russian << QByteArray("QPlatformTheme") << QByteArray("OK") << -1
+        << "ОК";
+    QTest::newRow("Russian: Qt's own catalogue")
+        << TestLanguage::Russian << QByteArray("QPlatformTheme") << QByteArray("Cancel") << -1
+        << "Отмена";
+    QTest::newRow("Russian: a word after a number, one")
+        << TestLanguage::Russian << QByteArray("EditorWindow") << found << 1
+        << "Найдено 1 замечание.";
+    QTest::newRow("Russian: a word after a number, few")
+        << TestLanguage::Russian << QByteArray("EditorWindow") << found << 3
+        << "Найдено 3 замечания.";
+    QTest::newRow("Russian: the code's own words")
+        << TestLanguage::Russian << QByteArray("MainWindow") << right << -1 << "Правильно";
+    QTest::newRow("Kazakh: Qt's message box button")
+        << TestLanguage::Kazakh << QByteArray("QPlatformTheme") << QByteArray("OK") << -1
+        << "ОК";
+    QTest::newRow("Kazakh: the verdict")
+        << TestLanguage::Kazakh << QByteArray("MainWindow") << right << -1 << "Дұрыс";
 }
 
 void TestTranslation::translates()
 {
-    QFETCH(bool, editor);
+    QFETCH(TestLanguage, language);
     QFETCH(QByteArray, context);
     QFETCH(QByteArray, source);
     QFETCH(int, count);
     QFETCH(QString, shown);
 
-    QCoreApplication &app = *QCoreApplication::instance();
-    QVERIFY(editor ? installRussianTranslation(app) : installQtTranslation(app));
+    QVERIFY(useLanguage(language));
+    QCOMPARE(currentLanguage(), language);
     QCOMPARE(QCoreApplication::translate(context.constData(), source.constData(), nullptr,
                                          count),
              shown);
 }
 
+void TestTranslation::switchingLeavesNothingOfTheLanguageBefore()
+{
+    QVERIFY(useLanguage(TestLanguage::Kazakh));
+    QVERIFY(useLanguage(TestLanguage::Russian));
+    QCOMPARE(QCoreApplication::translate("MainWindow", "Правильно"), QStringLiteral("Правильно"));
+    QVERIFY(useLanguage(TestLanguage::Kazakh));
+    // Qt's Russian catalogue is gone with the Russian language.
+    QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QStringLiteral("Отмена"));
+}
+
+void TestTranslation::scopeRestoresTheLanguageBefore()
+{
+    QVERIFY(useLanguage(TestLanguage::Russian));
+    {
+        LanguageScope kazakh(TestLanguage::Kazakh);
+        QCOMPARE(currentLanguage(), TestLanguage::Kazakh);
+        QCOMPARE(QCoreApplication::translate("MainWindow", "Правильно"), QStringLiteral("Дұрыс"));
+    }
+    QCOMPARE(currentLanguage(), TestLanguage::Russian);
+    QCOMPARE(QCoreApplication::translate("MainWindow", "Правильно"), QStringLiteral("Правильно"));
+}
+
 void TestTranslation::cleanup()
 {
-    // A translator leaves the application as it is deleted: each row starts
-    // with none.
-    qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>());
+    // Each row starts with the code's own words.
+    QVERIFY(useLanguage(TestLanguage::Russian));
 }
 
 QTEST_MAIN(TestTranslation)
