@@ -181,6 +181,7 @@ class TestLanguageTest : public QObject
 private slots:
     void languageOfTexts_data();
     void languageOfTexts();
+    void sampleThroughReader_data();
     void sampleThroughReader();
     void windows1251FileIsRussian();
 };
@@ -233,11 +234,31 @@ void TestLanguageTest::languageOfTexts()
     QCOMPARE(testLanguage(texts), testLanguage(texts));
 }
 
+void TestLanguageTest::sampleThroughReader_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<TextEncoding>("encoding");
+    QTest::addColumn<TestLanguage>("language");
+
+    QTest::newRow("Russian sample")
+        << QStringLiteral("resources/sample/Dtest.dat") << TextEncoding::Windows1251
+        << TestLanguage::Russian;
+    // Saved as the editor saves a Kazakh test: UTF-8 with the byte-order mark.
+    QTest::newRow("Kazakh sample")
+        << QStringLiteral("resources/sample/Dtest-kk.dat") << TextEncoding::Utf8
+        << TestLanguage::Kazakh;
+}
+
 void TestLanguageTest::sampleThroughReader()
 {
-    const LoadedTest sample = readSourceFile(QStringLiteral("resources/sample/Dtest.dat"));
-    QCOMPARE(sample.facts.encoding, TextEncoding::Windows1251);
-    QCOMPARE(testLanguage(sample.questions, sample.facts.encoding), TestLanguage::Russian);
+    QFETCH(QString, path);
+    QFETCH(TextEncoding, encoding);
+    QFETCH(TestLanguage, language);
+
+    const LoadedTest sample = readSourceFile(path);
+    QCOMPARE(sample.facts.encoding, encoding);
+    QCOMPARE(sample.questions.size(), qsizetype(MaxQuestions));
+    QCOMPARE(testLanguage(sample.questions, sample.facts.encoding), language);
 }
 
 void TestLanguageTest::windows1251FileIsRussian()
