@@ -95,7 +95,7 @@ void TestPaperTest::lettersAnswersInCyrillic()
 {
     QString letters;
     for (int place = 0; place < AnswerCount; ++place)
-        letters += PaperTest::letter(place);
+        letters += PaperTest::letter(place, TestLanguage::Russian);
     QCOMPARE(letters, QStringLiteral("АБВГД"));
 }
 
@@ -192,7 +192,7 @@ void TestPaperTest::writesThePaperThenTheKey()
                  {QStringLiteral("әғқ"), QStringLiteral("ңөұ"), QStringLiteral("үһі"),
                   QStringLiteral("ӘҒҚ"), QStringLiteral("ҢӨҰҮҺІ")})};
     const QList<PaperQuestion> paper = PaperTest::paperQuestions(questions);
-    const QByteArray pdf = PaperTest::pdf(paper);
+    const QByteArray pdf = PaperTest::pdf(paper, TestLanguage::Russian);
     QVERIFY(pdf.startsWith("%PDF-"));
     QCOMPARE(pageCount(pdf), 2);
 
@@ -213,7 +213,7 @@ void TestPaperTest::writesThePaperThenTheKey()
     for (int q = 0; q < paper.size(); ++q) {
         const QRegularExpression line(QStringLiteral("%1\\.\\s+%2")
                                           .arg(q + 1)
-                                          .arg(PaperTest::letter(paper[q].right)));
+                                          .arg(PaperTest::letter(paper[q].right, TestLanguage::Russian)));
         QVERIFY2(key.contains(line), qPrintable(key));
     }
 }
@@ -221,7 +221,8 @@ void TestPaperTest::writesThePaperThenTheKey()
 void TestPaperTest::neverSplitsAQuestion()
 {
     const QList<DraftQuestion> questions = numbered(30, 12);
-    const QByteArray pdf = PaperTest::pdf(PaperTest::paperQuestions(questions));
+    const QByteArray pdf =
+        PaperTest::pdf(PaperTest::paperQuestions(questions), TestLanguage::Russian);
     const int pages = pageCount(pdf);
     QVERIFY2(pages >= 4, qPrintable(QString::number(pages)));
     if (pageText(pdf, 1).isEmpty())

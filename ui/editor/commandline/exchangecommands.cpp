@@ -30,6 +30,8 @@ struct Source
     QString heading;
     /// A question file's lines that no question holds.
     QList<UnusedText> unused;
+    /// The encoding the questions are in, or would be saved in.
+    TextEncoding encoding = TextEncoding::Windows1251;
 };
 
 std::optional<Source> readSource(const QString &path, QTextStream &out, QTextStream &err)
@@ -49,7 +51,7 @@ std::optional<Source> readSource(const QString &path, QTextStream &out, QTextStr
                        .arg(file);
             return std::nullopt;
         }
-        return Source{imported->questions, QString(), {}};
+        return Source{imported->questions, QString(), {}, savingEncoding(imported->questions)};
     }
     const std::variant<OpenedTest, LoadError> opened = openTest(path);
     if (const auto *error = std::get_if<LoadError>(&opened)) {
@@ -57,7 +59,8 @@ std::optional<Source> readSource(const QString &path, QTextStream &out, QTextStr
         return std::nullopt;
     }
     const OpenedTest &test = std::get<OpenedTest>(opened);
-    return Source{test.questions, test.leftovers.countLineRest, test.leftovers.lines};
+    return Source{test.questions, test.leftovers.countLineRest, test.leftovers.lines,
+                  test.facts.encoding};
 }
 
 QString fileName(const QString &path)
@@ -135,7 +138,8 @@ int printPdf(const QString &from, const QString &to, QTextStream &out, QTextStre
     const std::optional<Source> source = readSource(from, out, err);
     if (!source)
         return 1;
-    const QByteArray pdf = PaperTest::pdf(PaperTest::paperQuestions(source->questions));
+    const QByteArray pdf = PaperTest::pdf(PaperTest::paperQuestions(source->questions),
+                                          testLanguage(source->questions, source->encoding));
     if (const std::optional<QString> error = writeFileAtomically(to, pdf)) {
         err << *error << '\n';
         return 1;

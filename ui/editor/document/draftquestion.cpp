@@ -93,6 +93,23 @@ TextEncoding savingEncoding(const QList<DraftQuestion> &questions, const QString
     return QuestionFormat::savingEncoding(fits, countLineRest);
 }
 
+TestLanguage testLanguage(const QList<DraftQuestion> &questions, TextEncoding encoding)
+{
+    // As the file's questions, so that the rule, the encoding's part in it
+    // included, lives in the engine alone. A text Windows-1251 cannot hold
+    // is left empty: such a test is Russian whatever its words.
+    QList<Question> saved;
+    saved.reserve(questions.size());
+    for (const DraftQuestion &question : questions) {
+        Question file;
+        file.text = encodeText(question.text, encoding).value_or(QByteArray());
+        for (size_t n = 0; n < question.answers.size(); ++n)
+            file.answers[n] = encodeText(question.answers[n], encoding).value_or(QByteArray());
+        saved.append(file);
+    }
+    return testLanguage(saved, encoding);
+}
+
 std::optional<EncodedTest> encodeTest(const QList<DraftQuestion> &questions,
                                       const QString &countLineRest)
 {

@@ -3,6 +3,7 @@
 
 #include "question.h"
 #include "questionformat.h"
+#include "testlanguage.h"
 #include "textencoding.h"
 
 #include <QList>
@@ -61,6 +62,11 @@ struct EncodedTest
 /// is saved in: QuestionFormat::savingEncoding() of their fits.
 TextEncoding savingEncoding(const QList<DraftQuestion> &questions,
                             const QString &countLineRest = QString());
+
+/// The language of a test of \a questions saved in \a encoding, by the
+/// engine's rule (testLanguage()): their texts and answers, not the notes; a
+/// Windows-1251 test is Russian.
+TestLanguage testLanguage(const QList<DraftQuestion> &questions, TextEncoding encoding);
 
 /// \a questions and \a countLineRest in savingEncoding(); empty where the
 /// file could not be read back the same: no questions, more than

@@ -2,6 +2,7 @@
 #include "papertest.h"
 
 #include "fonts.h"
+#include "translation.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -160,12 +161,16 @@ void drawHeading(Sheet &sheet)
 
 // Draws question \a number in \a face; it starts a new page where it does
 // not fit.
-void drawQuestion(Sheet &sheet, int number, const PaperQuestion &question, const QFont &face)
+void drawQuestion(Sheet &sheet, int number, const PaperQuestion &question, const QFont &face,
+                  TestLanguage language)
 {
     const QFont bold = serif(TextPoints, true);
     const QFont text = serif(TextPoints);
     const qreal textAt = sheet.textWidth(QStringLiteral("30.  "), bold);
-    const qreal answerAt = textAt + sheet.textWidth(QStringLiteral("Д)  "), text);
+    const qreal answerAt = textAt
+        + sheet.textWidth(QString(PaperTest::letter(AnswerCount - 1, language))
+                              + QStringLiteral(")  "),
+                          text);
     const qreal answerGap = sheet.mm(1);
 
     qreal height = sheet.heightOf(question.text, face, sheet.width() - textAt) + sheet.mm(2);
@@ -177,7 +182,7 @@ void drawQuestion(Sheet &sheet, int number, const PaperQuestion &question, const
     sheet.draw(PaperText::tr("%1.").arg(number), bold, 0, textAt);
     sheet.skip(sheet.draw(question.text, face, textAt, sheet.width() - textAt) + sheet.mm(2));
     for (int place = 0; place < question.answers.size(); ++place) {
-        sheet.draw(PaperText::tr("%1)").arg(PaperTest::letter(place)), text, textAt,
+        sheet.draw(PaperText::tr("%1)").arg(PaperTest::letter(place, language)), text, textAt,
                    answerAt - textAt);
         sheet.skip(sheet.draw(question.answers[place], text, answerAt, sheet.width() - answerAt)
                    + answerGap);
@@ -186,7 +191,7 @@ void drawQuestion(Sheet &sheet, int number, const PaperQuestion &question, const
 }
 
 // The key in columns: number and letter, as many rows as a page holds.
-void drawKey(Sheet &sheet, const QList<PaperQuestion> &questions)
+void drawKey(Sheet &sheet, const QList<PaperQuestion> &questions, TestLanguage language)
 {
     const QFont title = serif(TitlePoints, true);
     const QFont text = serif(TextPoints);
@@ -218,7 +223,7 @@ void drawKey(Sheet &sheet, const QList<PaperQuestion> &questions)
         const qreal x = column * (onPage / perColumn);
         sheet.moveTo(top + (onPage % perColumn) * row);
         sheet.draw(PaperText::tr("%1.").arg(i + 1), text, x, numberWidth, Qt::AlignRight);
-        sheet.draw(QString(PaperTest::letter(questions[i].right)), bold,
+        sheet.draw(QString(PaperTest::letter(questions[i].right, language)), bold,
                    x + numberWidth + sheet.mm(3), column - numberWidth);
     }
 }
@@ -227,10 +232,14 @@ void drawKey(Sheet &sheet, const QList<PaperQuestion> &questions)
 
 namespace PaperTest {
 
-QChar letter(int place)
+QChar letter(int place, TestLanguage language)
 {
-    static const char16_t letters[] = u"АБВГД";
-    return place >= 0 && place < 5 ? QChar(letters[place]) : QChar(u'?');
+    static const char16_t russian[] = u"АБВГД";
+    // Latin A–E as the Unified National Testing (ҰБТ), Kazakh test books and the test window use.
+    static const char16_t kazakh[] = u"ABCDE";
+    if (place < 0 || place >= AnswerCount)
+        return QChar(u'?');
+    return QChar(language == TestLanguage::Kazakh ? kazakh[place] : russian[place]);
 }
 
 QFont questionFont(const QList<PaperQuestion> &questions)
@@ -292,8 +301,10 @@ QList<PaperQuestion> paperQuestions(const QList<DraftQuestion> &questions, quint
     return paper;
 }
 
-QByteArray pdf(const QList<PaperQuestion> &questions)
+QByteArray pdf(const QList<PaperQuestion> &questions, TestLanguage language)
 {
+    // The texts are the catalogue's of the test's language, not the window's.
+    const LanguageScope speaking(language);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -310,9 +321,9 @@ QByteArray pdf(const QList<PaperQuestion> &questions)
         drawHeading(sheet);
         const QFont questionFace = questionFont(questions);
         for (int i = 0; i < questions.size(); ++i)
-            drawQuestion(sheet, i + 1, questions[i], questionFace);
+            drawQuestion(sheet, i + 1, questions[i], questionFace, language);
         sheet.newPage();
-        drawKey(sheet, questions);
+        drawKey(sheet, questions, language);
         sheet.finish();
     }
     return bytes;

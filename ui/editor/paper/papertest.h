@@ -2,6 +2,7 @@
 #pragma once
 
 #include "draftquestion.h"
+#include "testlanguage.h"
 
 #include <QByteArray>
 #include <QChar>
@@ -21,16 +22,18 @@ struct PaperQuestion
 };
 
 /// The test on paper for a day the computers fail: the questions, each
-/// with its answers lettered А to Д in a shuffled order, and a separate page
-/// with the key.
+/// with its answers lettered in a shuffled order, and a separate page with
+/// the key; in the test's language, whatever language the editor speaks.
 namespace PaperTest {
 
 /// The order every printout uses unless told otherwise: the same test gives
 /// the same paper and key each time.
 constexpr quint32 DefaultSeed = 1;
 
-/// The letter of answer place \a place (from 0) on paper: А, Б, В, Г, Д.
-QChar letter(int place);
+/// The letter of answer place \a place (from 0) on paper in \a language:
+/// А, Б, В, Г, Д in Russian; A, B, C, D, E (Latin) in Kazakh. "?" outside
+/// the five places.
+QChar letter(int place, TestLanguage language);
 
 /// \a questions as printed: texts as the test window shows them (a single
 /// "&" dropped), empty wrong answers left out, and the answers of each in an
@@ -49,7 +52,10 @@ QFont questionFont(const QList<PaperQuestion> &questions);
 /// New Roman, or its stand-in Liberation Serif): a title, lines for the
 /// student's name, class and the date, the questions, never one split
 /// across pages; then, starting a page of its own, the key: each question's
-/// number and the letter of its right answer.
-QByteArray pdf(const QList<PaperQuestion> &questions);
+/// number and the letter of its right answer. The paper's own words, its
+/// letters and the PDF's title are in \a language (the test's, see
+/// testLanguage()); the language the programs speak is the same afterwards.
+/// Needs a QGuiApplication.
+QByteArray pdf(const QList<PaperQuestion> &questions, TestLanguage language);
 
 } // namespace PaperTest

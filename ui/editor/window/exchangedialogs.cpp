@@ -167,9 +167,11 @@ QString askPdfPath(QWidget *parent, const QString &testPath)
     return path;
 }
 
-bool printToPdf(QWidget *parent, const QString &path, const QList<DraftQuestion> &questions)
+bool printToPdf(QWidget *parent, const QString &path, const QList<DraftQuestion> &questions,
+                TextEncoding encoding)
 {
-    const QByteArray pdf = PaperTest::pdf(PaperTest::paperQuestions(questions));
+    const QByteArray pdf = PaperTest::pdf(PaperTest::paperQuestions(questions),
+                                          testLanguage(questions, encoding));
     if (const std::optional<QString> error = writeFileAtomically(path, pdf)) {
         tell(parent, QMessageBox::Critical, *error);
         return false;

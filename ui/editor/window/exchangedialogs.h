@@ -34,6 +34,8 @@ bool exportForMoodle(QWidget *parent, const QString &path, ExchangeFormat format
 /// typed without an extension gets «.pdf». Empty if the user cancelled.
 QString askPdfPath(QWidget *parent, const QString &testPath);
 
-/// Writes the paper of \a questions with its key to \a path (PaperTest).
-/// Says why where it could not. Returns whether it was written.
-bool printToPdf(QWidget *parent, const QString &path, const QList<DraftQuestion> &questions);
+/// Writes the paper of \a questions with its key to \a path (PaperTest), in
+/// the language of a test saved in \a encoding. Says why where it could not.
+/// Returns whether it was written.
+bool printToPdf(QWidget *parent, const QString &path, const QList<DraftQuestion> &questions,
+                TextEncoding encoding);

@@ -176,7 +176,7 @@ void FileActions::printPaper()
 
 bool FileActions::printTo(const QString &path)
 {
-    if (!printToPdf(m_window, path, m_document.questions()))
+    if (!printToPdf(m_window, path, m_document.questions(), m_document.encoding()))
         return false;
     emit said(tr("Тест на бумаге и ключ к нему записаны: %1").arg(QDir::toNativeSeparators(path)));
     return true;
