@@ -197,11 +197,17 @@ mkdir -p "$stage/licenses"
 for program in kazhistory kazhistory-editor; do
     x86_64-w64-mingw32-strip -o "$stage/$program.exe" "$build/$program.exe"
 done
+# Both samples, the Russian one (put in place by the installers where no
+# question file is) and the Kazakh one, for the teacher to open.
 cp resources/sample/Dtest.dat "$stage/Dtest.dat"
+cp resources/sample/Dtest-kk.dat "$stage/Dtest-kk.dat"
 # Notepad shows UTF-8 with a byte order mark and CR LF line ends correctly.
 to_notepad() { printf '\xef\xbb\xbf'; sed 's/$/\r/' "$1"; }
+# The guide in Russian and in Kazakh.
 sed "s/@VERSION@/$version/g" docs/windows-guide.txt >"$build/guide.txt"
 to_notepad "$build/guide.txt" >"$stage/README.txt"
+sed "s/@VERSION@/$version/g" docs/windows-guide-kk.txt >"$build/guide-kk.txt"
+to_notepad "$build/guide-kk.txt" >"$stage/README-kk.txt"
 
 # Every licence and notice that what the programs carry asks to be passed on,
 # as Debian's copyright files word them (packaging/copyright says which part
@@ -315,6 +321,12 @@ EOF
 to_notepad "$build/licenses-readme.txt" >"$licenses/README.txt"
 
 (cd "$build/package" && zip -q -r -X "../$name.zip" "$name")
+for file in README.txt README-kk.txt Dtest.dat Dtest-kk.dat; do
+    unzip -l "$build/$name.zip" "$name/$file" >/dev/null || {
+        echo "The zip lacks $file." >&2
+        exit 1
+    }
+done
 
 # --- The sources beside the downloads --------------------------------------
 
@@ -374,16 +386,32 @@ makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DVERSION4="$version.0.0" \
 # wixl finds files by paths relative to the working folder only. It writes
 # the tables' texts in the code page of the Windows language it is told and
 # leaves the database's code page unset, so the Russian texts are written as
-# Windows-1251 and the database is then marked as such: Windows Installer
-# reads them right whatever the PC's own language.
+# Windows-1251. No ANSI code page holds Kazakh's letters, so the database is
+# then marked as UTF-8 (65001), which msibuild does by writing every text
+# again in it, and the Kazakh names of kazhistory-kk.sql go in after that:
+# Windows Installer reads them right whatever the PC's own language. The
+# summary information stays Windows-1251, where Windows Installer wants an
+# ANSI code page; it holds Russian only.
 msi=$build/kazhistory-$version-win64.msi
 find "$licenses" -type f | sort |
     wixl-heat -p "$stage/" --directory-ref INSTALLDIR --component-group Licenses \
         --var var.Stage --win64 >"$installer/licenses.wxs"
 WINDOWS_LANGUAGE=ru wixl -a x64 -D Version="$version" -D Stage="$stage" -D Win64=yes \
     -D Icon=resources/app.ico -o "$msi" packaging/windows/kazhistory.wxs "$installer/licenses.wxs"
-printf '\r\n\r\n1251\t_ForceCodepage\r\n' >"$installer/_ForceCodepage.idt"
+printf '\r\n\r\n65001\t_ForceCodepage\r\n' >"$installer/_ForceCodepage.idt"
 (cd "$installer" && WINDOWS_LANGUAGE=ru msibuild "$root/$msi" -i _ForceCodepage.idt)
+kazakh_names=()
+while IFS= read -r line; do
+    [[ -z $line || $line == --* ]] || kazakh_names+=(-q "$line")
+done <packaging/windows/kazhistory-kk.sql
+msibuild "$msi" "${kazakh_names[@]}"
+# A statement that matched no row changes nothing and says nothing.
+for table in Directory Shortcut; do
+    msiinfo export "$msi" "$table" | grep -q 'Қазақстан тарихы' || {
+        echo "$msi: the Kazakh names are not in its $table table." >&2
+        exit 1
+    }
+done
 
 # --- The installers under Wine ---------------------------------------------
 
@@ -407,7 +435,10 @@ drive_c=$WINEPREFIX/drive_c
 program_dir_win='C:\Program Files\KazHistory'
 program_dir=$drive_c/Program\ Files/KazHistory
 question_file=$drive_c/windows/temp/Dtest.dat
-menu_folder='Microsoft/Windows/Start Menu/Programs/История Казахстана'
+start_menu='Microsoft/Windows/Start Menu/Programs'
+# Each language's Start-menu folder and entries, the guide's last.
+menu_ru=(История\ Казахстана История\ Казахстана Редактор\ теста Инструкция)
+menu_kk=(Қазақстан\ тарихы Қазақстан\ тарихы Тест\ редакторы Нұсқаулық)
 setup_win=$(winepath -w "$root/$setup")
 msi_win=$(winepath -w "$root/$msi")
 setup_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\KazHistory'
@@ -439,37 +470,57 @@ test_program_starts() {
     [[ -n $shown ]]
 }
 
-# Every file, Start-menu entry and the Apps & features key in place.
+# A language's Start-menu folder with its three entries, the guide's
+# pointing at the guide $3 (README.txt or README-kk.txt).
+check_menu() {
+    local kind=$1 language=$2 guide=$3 menu file
+    local -n names=menu_$language
+    menu=$(start_menu_folder "${names[0]}") ||
+        fail "$kind" "no Start-menu folder «${names[0]}»"
+    for file in "${names[@]:1}"; do
+        [[ -f $menu/$file.lnk ]] || fail "$kind" "no Start-menu entry «$file» in «${names[0]}»"
+    done
+    strings -e l "$menu/${names[3]}.lnk" | grep -q -e "^$guide\$" -e "\\\\$guide\$" ||
+        fail "$kind" "«${names[3]}» does not open $guide"
+}
+
+# Every file, the Start-menu entries of the languages $3 (ru, kk or both)
+# and the Apps & features key in place.
 check_files() {
-    local kind=$1 key=$2 file menu
-    for file in kazhistory.exe kazhistory-editor.exe Dtest.dat README.txt; do
+    local kind=$1 key=$2 languages=$3 file
+    for file in kazhistory.exe kazhistory-editor.exe Dtest.dat Dtest-kk.dat README.txt README-kk.txt; do
         cmp -s "$stage/$file" "$program_dir/$file" || fail "$kind" "$file is not installed"
     done
     for file in "$licenses"/*; do
         cmp -s "$file" "$program_dir/licenses/${file##*/}" ||
             fail "$kind" "licenses/${file##*/} is not installed"
     done
-    menu=$(start_menu_folder) || fail "$kind" "no Start-menu folder «История Казахстана»"
-    for file in "История Казахстана.lnk" "Редактор теста.lnk" "Инструкция.lnk"; do
-        [[ -f $menu/$file ]] || fail "$kind" "no Start-menu entry $file"
-    done
+    case $languages in
+    ru) check_menu "$kind" ru README.txt
+        ! start_menu_folder "${menu_kk[0]}" >/dev/null || fail "$kind" "a Kazakh Start-menu folder" ;;
+    kk) check_menu "$kind" kk README-kk.txt
+        ! start_menu_folder "${menu_ru[0]}" >/dev/null || fail "$kind" "a Russian Start-menu folder" ;;
+    both) check_menu "$kind" ru README.txt
+        check_menu "$kind" kk README-kk.txt ;;
+    esac
     wine reg query "$key" >/dev/null 2>&1 || fail "$kind" "no Apps & features entry $key"
 }
 
 check_installed() {
-    local kind=$1 key=$2 menu
-    check_files "$kind" "$key"
-    menu=$(start_menu_folder)
+    local kind=$1 key=$2 languages=$3 menu
+    check_files "$kind" "$key" "$languages"
+    menu=$(start_menu_folder "${menu_ru[0]}" || start_menu_folder "${menu_kk[0]}")
     wine "$program_dir_win\\kazhistory-editor.exe" --help >/dev/null 2>&1 ||
         fail "$kind" "kazhistory-editor.exe --help did not return 0"
     test_program_starts || fail "$kind" "kazhistory.exe showed no test window"
-    echo "$kind: installed in $program_dir_win, menu entries (with «Инструкция») in ${menu#"$drive_c"/}, both programs start"
+    echo "$kind: installed in $program_dir_win with both guides and samples, menu entries ($languages) in ${menu%/*}, both programs start"
 }
 
 check_removed() {
     local kind=$1 key=$2
     [[ ! -e $program_dir ]] || fail "$kind" "left behind: $(find "$program_dir" | tr '\n' ' ')"
-    ! start_menu_folder >/dev/null || fail "$kind" "the Start-menu folder is left"
+    ! start_menu_folder "${menu_ru[0]}" >/dev/null || fail "$kind" "the Start-menu folder is left"
+    ! start_menu_folder "${menu_kk[0]}" >/dev/null || fail "$kind" "the Kazakh Start-menu folder is left"
     ! wine reg query "$key" >/dev/null 2>&1 || fail "$kind" "the entry $key is left"
 }
 
@@ -484,12 +535,12 @@ check_no_temp_files() {
     [[ -z $left ]] || fail "$kind" "left in Temp: $(tr '\n' ' ' <<<"$left")"
 }
 
-# The folder of the Start menu for all users; Wine's msiexec puts a
+# The Start menu's folder $1 for all users; Wine's msiexec puts a
 # per-machine package's shortcuts into the user's own Start menu (its msi
 # does not switch ProgramMenuFolder for ALLUSERS), where Windows does not.
 start_menu_folder() {
     local folder
-    for folder in "$drive_c/ProgramData/$menu_folder" "$drive_c"/users/*/AppData/Roaming/"$menu_folder"; do
+    for folder in "$drive_c/ProgramData/$start_menu/$1" "$drive_c"/users/*/AppData/Roaming/"$start_menu/$1"; do
         [[ -d $folder ]] && { echo "$folder"; return 0; }
     done
     return 1
@@ -505,14 +556,20 @@ run_script() {
 }
 
 # The NSIS installer where no question file is: the sample is put in place.
+# Without /LANG= a silent install speaks Wine's language, which follows the
+# environment's: Kazakh where that is Kazakh, Russian otherwise.
 kind=setup.exe
+language=ru folder=${menu_ru[0]}
+if [[ ${LC_ALL:-${LC_MESSAGES:-${LANG:-}}} == kk* ]]; then
+    language=kk folder=${menu_kk[0]}
+fi
 rm -f "$question_file"
 wine "$setup_win" /S || fail "$kind" "the silent install failed"
 wineserver --wait
 cmp -s resources/sample/Dtest.dat "$question_file" || fail "$kind" "the sample test is not in place"
-[[ -n $(find "$drive_c/ProgramData/$menu_folder" -name '*.lnk') ]] ||
+[[ -n $(find "$drive_c/ProgramData/$start_menu/$folder" -name '*.lnk') ]] ||
     fail "$kind" "the Start-menu entries are not for all users"
-check_installed "$kind" "$setup_key"
+check_installed "$kind" "$setup_key" "$language"
 
 # The MSI over it: refused, the setup's installation as it was.
 kind='msi over setup.exe'
@@ -521,7 +578,7 @@ wine msiexec /i "$msi_win" /qn || code=$?
 wineserver --wait
 [[ $code != 0 ]] || fail "$kind" "the MSI installed over the setup's installation"
 ! wine reg query "$msi_key" >/dev/null 2>&1 || fail "$kind" "the MSI is registered"
-check_files "$kind" "$setup_key"
+check_files "$kind" "$setup_key" "$language"
 # Wine passes on a Windows exit code modulo 256.
 [[ $code != $((1603 % 256)) ]] || code="1603 ($code under Wine)"
 echo "$kind: refused (exit code $code), the setup's installation unchanged"
@@ -537,11 +594,14 @@ check_no_temp_files "$kind"
 echo "$kind: the guide's silent uninstall returned with nothing left, nothing in Temp"
 cmp -s resources/sample/Dtest.dat "$question_file" || fail "$kind" "the question file is gone"
 
-# Again, uninstalled by the command registered in Apps & features for
-# silent uninstalls, as a tool that reads it runs it.
-wine "$setup_win" /S /NOSAMPLE || fail "$kind" "the silent install failed"
+# Again, in Kazakh, uninstalled by the command registered in Apps &
+# features for silent uninstalls, as a tool that reads it runs it.
+wine "$setup_win" /S /NOSAMPLE /LANG=kk || fail "$kind" "the silent install in Kazakh failed"
 wineserver --wait
-check_files "$kind" "$setup_key"
+check_files "$kind" "$setup_key" kk
+wine reg query "$setup_key" /v InstallerLanguage | grep -q 'REG_SZ *1087' ||
+    fail "$kind" "the uninstaller's language is not Kazakh"
+echo "$kind /LANG=kk: installed with the Start-menu folder «${menu_kk[0]}», its entries and the Kazakh guide"
 quiet=$(wine reg query "$setup_key" /v QuietUninstallString |
     sed -n 's/^ *QuietUninstallString *REG_SZ *//p' | tr -d '\r')
 run_script quiet-uninstall "$quiet" || fail "$kind" "QuietUninstallString failed: $quiet"
@@ -550,9 +610,9 @@ check_no_temp_files "$kind"
 echo "$kind: QuietUninstallString returned with nothing left, nothing in Temp"
 
 # And by a plain uninstall.exe /S, which returns before it has finished.
-wine "$setup_win" /S /NOSAMPLE || fail "$kind" "the silent install failed"
+wine "$setup_win" /S /NOSAMPLE /LANG=ru || fail "$kind" "the silent install failed"
 wineserver --wait
-check_files "$kind" "$setup_key"
+check_files "$kind" "$setup_key" ru
 wine "$program_dir_win\\uninstall.exe" /S || fail "$kind" "the silent uninstall failed"
 check_no_temp_files "$kind"
 check_removed "$kind" "$setup_key"
@@ -567,7 +627,7 @@ cp "$teacher" "$question_file"
 wine msiexec /i "$msi_win" /qn || fail "$kind" "the silent install failed"
 wineserver --wait
 cmp -s "$teacher" "$question_file" || fail "$kind" "the teacher's question file was replaced"
-check_installed "$kind" "$msi_key"
+check_installed "$kind" "$msi_key" both
 
 # The setup over it: refused with nothing written.
 kind='setup.exe over msi'
@@ -577,7 +637,7 @@ wine "$setup_win" /S || code=$?
 check_no_temp_files "$kind"
 ! wine reg query "$setup_key" >/dev/null 2>&1 || fail "$kind" "the setup's key was written"
 [[ ! -e $program_dir/uninstall.exe ]] || fail "$kind" "the setup's uninstaller was written"
-check_files "$kind" "$msi_key"
+check_files "$kind" "$msi_key" both
 echo "$kind: refused (exit code $code), nothing written"
 
 kind=msi
