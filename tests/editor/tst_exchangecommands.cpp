@@ -2,9 +2,12 @@
 #include "commandline.h"
 #include "exchangefile.h"
 #include "moodleexamples.h"
+#include "papertest.h"
 #include "questionfiles.h"
 #include "testfile.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QtTest>
@@ -25,6 +28,8 @@ private slots:
     void refusesToLoseLines();
     void refusesWhatHoldsNoQuestion();
     void printsOnPaper();
+    void printsInTheTestsLanguage_data();
+    void printsInTheTestsLanguage();
     void refusesMistakenPrintCommands_data();
     void refusesMistakenPrintCommands();
 
@@ -32,6 +37,9 @@ private:
     int run(const QStringList &arguments);
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QByteArray contents(const QString &name) const;
+    /// The text of the first page of the PDF file \a name by pdftotext;
+    /// empty where poppler's tools are not installed.
+    QString firstPage(const QString &name) const;
 
     QTemporaryDir m_dir;
     QString m_out;
@@ -51,6 +59,19 @@ QByteArray TestExchangeCommands::contents(const QString &name) const
 {
     QFile file(path(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString TestExchangeCommands::firstPage(const QString &name) const
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        return {};
+    QProcess process;
+    process.start(tool, {QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-enc"),
+                         QStringLiteral("UTF-8"), path(name), QStringLiteral("-")});
+    if (!process.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 void TestExchangeCommands::importsForTheTest_data()
@@ -197,6 +218,66 @@ void TestExchangeCommands::printsOnPaper()
                   path(QStringLiteral("moodle.pdf"))}),
              0);
     QVERIFY(contents(QStringLiteral("moodle.pdf")).startsWith("%PDF-"));
+}
+
+void TestExchangeCommands::printsInTheTestsLanguage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<TestLanguage>("language");
+
+    QList<FixtureQuestion> kazakh(2);
+    kazakh[0].text = QStringLiteral("Қазақ хандығы қай жылы құрылды?");
+    kazakh[0].answers = {QStringLiteral("1465 жылы"), QStringLiteral("1456 жылы"),
+                         QStringLiteral("1428 жылы"), QStringLiteral("1511 жылы"),
+                         QStringLiteral("1731 жылы")};
+    kazakh[1].text = QStringLiteral("Абылай хан қай жылы қайтыс болды?");
+    kazakh[1].answers = {QStringLiteral("1781 жылы"), QStringLiteral("1771 жылы"),
+                         QStringLiteral("1741 жылы"), QStringLiteral("1795 жылы"),
+                         QStringLiteral("1822 жылы")};
+    // The same typed on a Russian keyboard, which Windows-1251 holds.
+    QList<FixtureQuestion> lookAlikes = kazakh;
+    lookAlikes[0].text = QStringLiteral("Казак хандыгы кай жылы курылды?");
+    lookAlikes[1].text = QStringLiteral("Абылай хан кай жылы кайтыс болды?");
+
+    QTest::newRow("Russian question file")
+        << QStringLiteral("in.dat") << questionFileBytes(numberedQuestions(3))
+        << TestLanguage::Russian;
+    QTest::newRow("Kazakh question file in UTF-8")
+        << QStringLiteral("in.dat")
+        << questionFileBytes(kazakh, {FileForm::Encoding::Utf8WithMark, "\r\n"})
+        << TestLanguage::Kazakh;
+    QTest::newRow("Kazakh words in a Windows-1251 file")
+        << QStringLiteral("in.dat") << questionFileBytes(lookAlikes) << TestLanguage::Russian;
+    QTest::newRow("Kazakh Aiken file")
+        << QStringLiteral("moodle.txt")
+        << QStringLiteral("Қазақ хандығы қай жылы құрылды?\nA. 1465 жылы\nB. 1456 жылы\n"
+                          "C. 1731 жылы\nANSWER: A\n\n"
+                          "Абылай хан қай жылы қайтыс болды?\nA. 1771 жылы\nB. 1781 жылы\n"
+                          "ANSWER: B\n")
+               .toUtf8()
+        << TestLanguage::Kazakh;
+}
+
+void TestExchangeCommands::printsInTheTestsLanguage()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, file);
+    QFETCH(TestLanguage, language);
+
+    writeFile(path(name), file);
+    QCOMPARE(run({QStringLiteral("--pdf"), path(name), path(QStringLiteral("paper.pdf"))}), 0);
+    const QString text = firstPage(QStringLiteral("paper.pdf"));
+    if (text.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed: the letters are not checked");
+    const TestLanguage other =
+        language == TestLanguage::Kazakh ? TestLanguage::Russian : TestLanguage::Kazakh;
+    for (int place = 0; place < 2; ++place) {
+        QVERIFY2(text.contains(PaperTest::letter(place, language) + QStringLiteral(")")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(PaperTest::letter(place, other) + QStringLiteral(")")),
+                 qPrintable(text));
+    }
 }
 
 void TestExchangeCommands::refusesMistakenPrintCommands_data()
