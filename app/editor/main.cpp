@@ -39,8 +39,9 @@ int main(int argc, char *argv[])
         chooseCommandPlatform();
         QGuiApplication app(qtArgc, argv);
         Fonts::registerFaces();
-        // For the words after a number in their Russian forms.
-        useLanguage(TestLanguage::Russian);
+        // A command speaks the language of the locale it is run in, as
+        // other command-line tools do; the window keeps its own choice.
+        useLanguage(CommandLine::systemLanguage());
         QTextStream out(stdout);
         QTextStream err(stderr);
         return CommandLine::run(arguments, out, err);
@@ -48,7 +49,7 @@ int main(int argc, char *argv[])
 
     QApplication app(qtArgc, argv);
     Fonts::registerFaces();
-    useLanguage(TestLanguage::Russian);
+    useLanguage(EditorWindow::savedLanguage());
     QApplication::setApplicationName(QCoreApplication::translate("main", "Редактор теста"));
     EditorWindow window;
     window.show();

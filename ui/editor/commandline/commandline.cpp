@@ -14,6 +14,10 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
 namespace {
 
 // The context of these texts in a translation.
@@ -306,3 +310,29 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 }
 
 } // namespace CommandLine
+
+TestLanguage CommandLine::systemLanguage()
+{
+#ifdef Q_OS_WIN
+    // Windows keeps the display language apart from the locale's formats,
+    // and no locale variable is set.
+    return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_KAZAK ? TestLanguage::Kazakh
+                                                                   : TestLanguage::Russian;
+#else
+    QStringList variables;
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        variables << qEnvironmentVariable(name);
+    return languageOfLocale(variables);
+#endif
+}
+
+TestLanguage CommandLine::languageOfLocale(const QStringList &variables)
+{
+    const auto chosen = std::find_if(variables.begin(), variables.end(),
+                                     [](const QString &value) { return !value.isEmpty(); });
+    if (chosen == variables.end())
+        return TestLanguage::Russian;
+    // LANGUAGE=kk:ru, and the others hold one locale: kk_KZ.UTF-8.
+    const QString locale = chosen->section(QLatin1Char(':'), 0, 0);
+    return locale.startsWith(QLatin1String("kk")) ? TestLanguage::Kazakh : TestLanguage::Russian;
+}

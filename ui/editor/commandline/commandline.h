@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "testlanguage.h"
+
 #include <QStringList>
 
 class QTextStream;
@@ -33,5 +35,19 @@ bool isCommand(const QStringList &arguments);
 /// Runs the command; needs a QGuiApplication (texts are measured in the
 /// test window's fonts and boxes). Returns the exit status.
 int run(const QStringList &arguments, QTextStream &out, QTextStream &err);
+
+/// The language the commands speak on this system: on Windows the user's
+/// display language (Kazakh where its primary language is LANG_KAZAK),
+/// elsewhere languageOfLocale() of the environment's LANGUAGE, LC_ALL,
+/// LC_MESSAGES and LANG.
+TestLanguage systemLanguage();
+
+/// The language of the locale \a variables, the values of LANGUAGE, LC_ALL,
+/// LC_MESSAGES and LANG in that order, as the C library takes its messages'
+/// language from them: the first that is set and not empty decides, and of
+/// LANGUAGE, a list of languages split by colons, its first. Kazakh where
+/// that names Kazakh ("kk", "kk_KZ.UTF-8"), Russian otherwise, unset
+/// variables included.
+TestLanguage languageOfLocale(const QStringList &variables);
 
 } // namespace CommandLine

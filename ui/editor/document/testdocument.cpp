@@ -267,6 +267,34 @@ void TestDocument::questionChanged(int question)
     refreshEncoding();
 }
 
+TestLanguage TestDocument::language() const
+{
+    // The test program decides on the bytes it reads: the texts as saving
+    // encodes them, every one of which fits encoding().
+    const auto encoded = [this](const QString &text) {
+        return encodeText(text, m_encoding).value_or(QByteArray());
+    };
+    QList<Question> saved;
+    saved.reserve(count());
+    for (const DraftQuestion &draft : m_questions) {
+        Question question;
+        question.text = encoded(draft.text);
+        question.note = encoded(draft.note);
+        for (size_t a = 0; a < draft.answers.size(); ++a)
+            question.answers[a] = encoded(draft.answers[a]);
+        saved << question;
+    }
+    return testLanguage(saved, m_encoding);
+}
+
+void TestDocument::checkAgain()
+{
+    for (int i = 0; i < count(); ++i)
+        m_problems[i] = checkTexts(i);
+    if (count() > 0)
+        emit dataChanged(index(0), index(count() - 1));
+}
+
 QList<Problem> TestDocument::checkTexts(int index) const
 {
     QList<Problem> problems = checkQuestion(m_questions, index, m_fit);

@@ -6,6 +6,7 @@
 #include "questionformat.h"
 #include "questionreader.h"
 #include "realign.h"
+#include "testlanguage.h"
 #include "unusedlines.h"
 
 #include <QAbstractListModel>
@@ -69,12 +70,20 @@ public:
     /// The encoding the test is saved in: QuestionFormat::savingEncoding() of
     /// questions() and the words after the count, as saving picks it.
     TextEncoding encoding() const { return m_encoding; }
+    /// The language the test program speaks with this test once it is
+    /// saved: testLanguage() of questions() in encoding(). Follows every
+    /// change, as encoding() does.
+    TestLanguage language() const;
     /// True if question \a index has an error: the list shows it red.
     bool hasError(int index) const;
     /// The problems of question \a index, as checkQuestion() finds them at
     /// its place now. Each question is checked once per change of its texts;
     /// the remarks list (LiveChecks) takes them from here.
     QList<Problem> problemsOf(int index) const;
+    /// Checks every question again, as when the program comes to speak
+    /// another language: the problems' messages are then in that language.
+    /// Tells the views that every row changed.
+    void checkAgain();
     /// True while the test differs from the file: the undo stack is not clean.
     bool isModified() const { return !m_undoStack.isClean(); }
     /// True for a new empty test no one has changed yet: reset() with no

@@ -12,19 +12,23 @@
 #include "questionform.h"
 #include "testdocument.h"
 #include "testfile.h"
+#include "translation.h"
 #include "unusedlinespanel.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
@@ -32,16 +36,34 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
-QPushButton *addButton(QBoxLayout *layout, const char *name, const QString &text)
+QPushButton *addButton(QBoxLayout *layout, const char *name)
 {
-    auto *button = new QPushButton(text);
+    auto *button = new QPushButton;
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
     layout->addWidget(button);
     return button;
+}
+
+// The editor's own settings. Named here rather than by the application's
+// name, which is the window's title in the language spoken.
+std::unique_ptr<QSettings> editorSettings()
+{
+    return std::make_unique<QSettings>(QSettings::defaultFormat(), QSettings::UserScope,
+                                       QStringLiteral("kazhistory"),
+                                       QStringLiteral("kazhistory-editor"));
+}
+
+const auto LanguageKey = QLatin1String("language");
+
+// The language as the settings keep it: its code, as locales name it.
+QString languageCode(TestLanguage language)
+{
+    return language == TestLanguage::Kazakh ? QStringLiteral("kk") : QStringLiteral("ru");
 }
 
 } // namespace
@@ -80,8 +102,12 @@ EditorWindow::EditorWindow(const QString &installPath, QWidget *parent)
     columns->addWidget(right, 2);
     setCentralWidget(central);
     buildMenus();
+    m_testLanguageLabel = new QLabel(this);
+    m_testLanguageLabel->setObjectName(QStringLiteral("testLanguageLabel"));
+    statusBar()->addPermanentWidget(m_testLanguageLabel);
     followDocument();
     followFileActions();
+    retranslate();
 
     resize(1000, 720);
     newTest();
@@ -104,8 +130,8 @@ QWidget *EditorWindow::buildQuestionList()
     auto *box = new QWidget;
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *caption = new QLabel(tr("Вопрос&ы теста:"), box);
-    layout->addWidget(caption);
+    m_questionCaption = new QLabel(box);
+    layout->addWidget(m_questionCaption);
     m_questionList = new QListView(box);
     m_questionList->setObjectName(QStringLiteral("questionList"));
     m_questionList->setModel(m_document.get());
@@ -114,11 +140,11 @@ QWidget *EditorWindow::buildQuestionList()
     // Long questions are cut short with "…"; the form and the tooltip show them whole.
     m_questionList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_questionList->setUniformItemSizes(true);
-    caption->setBuddy(m_questionList);
+    m_questionCaption->setBuddy(m_questionList);
     layout->addWidget(m_questionList);
     // Delete deletes the chosen question where the list has the focus only:
     // in a field it deletes a letter. No question asked: Ctrl+Z brings it back.
-    m_deleteAction = new QAction(tr("&Удалить вопрос"), m_questionList);
+    m_deleteAction = new QAction(m_questionList);
     m_deleteAction->setObjectName(QStringLiteral("deleteAction"));
     m_deleteAction->setShortcut(QKeySequence(Qt::Key_Delete));
     m_deleteAction->setShortcutContext(Qt::WidgetShortcut);
@@ -126,10 +152,10 @@ QWidget *EditorWindow::buildQuestionList()
     connect(m_deleteAction, &QAction::triggered, this, &EditorWindow::deleteQuestion);
 
     auto *buttons = new QHBoxLayout;
-    m_addButton = addButton(buttons, "addButton", tr("&Добавить"));
-    m_deleteButton = addButton(buttons, "deleteButton", tr("&Удалить"));
-    m_upButton = addButton(buttons, "upButton", tr("Вы&ше"));
-    m_downButton = addButton(buttons, "downButton", tr("Ни&же"));
+    m_addButton = addButton(buttons, "addButton");
+    m_deleteButton = addButton(buttons, "deleteButton");
+    m_upButton = addButton(buttons, "upButton");
+    m_downButton = addButton(buttons, "downButton");
     layout->addLayout(buttons);
     connect(m_addButton, &QPushButton::clicked, this, &EditorWindow::addQuestion);
     connect(m_deleteButton, &QPushButton::clicked, this, &EditorWindow::deleteQuestion);
@@ -158,67 +184,201 @@ QWidget *EditorWindow::buildProblemList()
     layout->addWidget(m_encodingLabel);
 
     auto *buttons = new QHBoxLayout;
-    QPushButton *check = addButton(buttons, "checkButton", tr("Пр&оверить"));
-    QPushButton *preview = addButton(buttons, "previewButton", tr("Показать &как ученику"));
-    QPushButton *install = addButton(buttons, "installButton", tr("Установить для т&еста"));
+    m_checkButton = addButton(buttons, "checkButton");
+    m_previewButton = addButton(buttons, "previewButton");
+    m_installButton = addButton(buttons, "installButton");
     buttons->addStretch();
     layout->addLayout(buttons);
-    connect(check, &QPushButton::clicked, this, &EditorWindow::checkTest);
-    connect(preview, &QPushButton::clicked, this, &EditorWindow::showPreview);
-    connect(install, &QPushButton::clicked, m_files, &FileActions::install);
+    connect(m_checkButton, &QPushButton::clicked, this, &EditorWindow::checkTest);
+    connect(m_previewButton, &QPushButton::clicked, this, &EditorWindow::showPreview);
+    connect(m_installButton, &QPushButton::clicked, m_files, &FileActions::install);
     return box;
 }
 
 void EditorWindow::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(tr("&Файл"));
-    file->addAction(tr("&Создать"), QKeySequence::New, this, [this] {
+    // The texts come from retranslate().
+    m_fileMenu = menuBar()->addMenu(QString());
+    m_newAction = m_fileMenu->addAction(QString(), QKeySequence::New, this, [this] {
         if (m_files->maybeSave())
             newTest();
     });
-    file->addAction(tr("&Открыть…"), QKeySequence::Open, m_files, &FileActions::open);
-    file->addAction(tr("Со&хранить"), QKeySequence::Save, m_files, &FileActions::save);
-    file->addAction(tr("Сохранить &как…"), QKeySequence::SaveAs, m_files,
-                    &FileActions::saveAs);
-    QAction *print =
-        file->addAction(tr("&Печать в PDF…"), m_files, &FileActions::printPaper);
-    print->setObjectName(QStringLiteral("printAction"));
-    file->addSeparator();
-    file->addAction(tr("В&ыход"), QKeySequence::Quit, this, &QWidget::close);
+    m_openAction = m_fileMenu->addAction(QString(), QKeySequence::Open, m_files,
+                                         &FileActions::open);
+    m_saveAction = m_fileMenu->addAction(QString(), QKeySequence::Save, m_files,
+                                         &FileActions::save);
+    m_saveAsAction = m_fileMenu->addAction(QString(), QKeySequence::SaveAs, m_files,
+                                           &FileActions::saveAs);
+    m_printAction = m_fileMenu->addAction(QString(), m_files, &FileActions::printPaper);
+    m_printAction->setObjectName(QStringLiteral("printAction"));
+    m_fileMenu->addSeparator();
+    m_quitAction = m_fileMenu->addAction(QString(), QKeySequence::Quit, this, &QWidget::close);
 
-    // The stack names the step in the action: «Отменить удаление вопроса 3».
-    QMenu *edit = menuBar()->addMenu(tr("&Правка"));
-    QAction *undo = m_document->undoStack()->createUndoAction(this, tr("&Отменить"));
-    undo->setObjectName(QStringLiteral("undoAction"));
-    undo->setShortcuts(QKeySequence::Undo);
-    edit->addAction(undo);
-    QAction *redo = m_document->undoStack()->createRedoAction(this, tr("&Повторить"));
-    redo->setObjectName(QStringLiteral("redoAction"));
-    redo->setShortcuts(QKeySequence::Redo);
-    edit->addAction(redo);
+    m_editMenu = menuBar()->addMenu(QString());
+    QUndoStack *stack = m_document->undoStack();
+    m_undoAction = m_editMenu->addAction(QString(), stack, &QUndoStack::undo);
+    m_undoAction->setObjectName(QStringLiteral("undoAction"));
+    m_undoAction->setShortcuts(QKeySequence::Undo);
+    m_redoAction = m_editMenu->addAction(QString(), stack, &QUndoStack::redo);
+    m_redoAction->setObjectName(QStringLiteral("redoAction"));
+    m_redoAction->setShortcuts(QKeySequence::Redo);
+    connect(stack, &QUndoStack::canUndoChanged, m_undoAction, &QAction::setEnabled);
+    connect(stack, &QUndoStack::canRedoChanged, m_redoAction, &QAction::setEnabled);
+    connect(stack, &QUndoStack::undoTextChanged, this, &EditorWindow::showUndoTexts);
+    connect(stack, &QUndoStack::redoTextChanged, this, &EditorWindow::showUndoTexts);
+    m_undoAction->setEnabled(stack->canUndo());
+    m_redoAction->setEnabled(stack->canRedo());
     // What the status line said of the step («Вопрос 5 удалён…») is no longer so.
-    for (QAction *step : {undo, redo})
+    for (QAction *step : {m_undoAction, m_redoAction})
         connect(step, &QAction::triggered, statusBar(), &QStatusBar::clearMessage);
 
-    QMenu *list = menuBar()->addMenu(tr("&Список"));
-    list->addAction(tr("&Добавить вопрос"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), this,
-                    &EditorWindow::addQuestion);
-    list->addAction(m_deleteAction);
-    list->addAction(tr("Переместить &выше"), QKeySequence(Qt::ALT | Qt::Key_Up), this,
-                    [this] { moveQuestion(-1); });
-    list->addAction(tr("Переместить &ниже"), QKeySequence(Qt::ALT | Qt::Key_Down), this,
-                    [this] { moveQuestion(1); });
+    m_listMenu = menuBar()->addMenu(QString());
+    m_addAction = m_listMenu->addAction(QString(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
+                                        this, &EditorWindow::addQuestion);
+    m_listMenu->addAction(m_deleteAction);
+    m_upAction = m_listMenu->addAction(QString(), QKeySequence(Qt::ALT | Qt::Key_Up), this,
+                                       [this] { moveQuestion(-1); });
+    m_downAction = m_listMenu->addAction(QString(), QKeySequence(Qt::ALT | Qt::Key_Down), this,
+                                         [this] { moveQuestion(1); });
 
-    QMenu *test = menuBar()->addMenu(tr("&Тест"));
-    test->addAction(tr("&Проверить"), QKeySequence(Qt::Key_F7), this, &EditorWindow::checkTest);
-    test->addAction(tr("Показать &как ученику"), QKeySequence(Qt::Key_F5), this,
-                    &EditorWindow::showPreview);
-    test->addAction(tr("&Установить для теста…"), m_files, &FileActions::install);
+    m_testMenu = menuBar()->addMenu(QString());
+    m_checkAction = m_testMenu->addAction(QString(), QKeySequence(Qt::Key_F7), this,
+                                          &EditorWindow::checkTest);
+    m_previewAction = m_testMenu->addAction(QString(), QKeySequence(Qt::Key_F5), this,
+                                            &EditorWindow::showPreview);
+    m_installAction = m_testMenu->addAction(QString(), m_files, &FileActions::install);
 
-    QMenu *help = menuBar()->addMenu(tr("Спр&авка"));
-    QAction *guide = help->addAction(tr("&Руководство учителя"), QKeySequence::HelpContents,
-                                     this, &EditorWindow::showGuide);
-    guide->setObjectName(QStringLiteral("guideAction"));
+    buildLanguageMenu();
+
+    m_helpMenu = menuBar()->addMenu(QString());
+    m_guideAction = m_helpMenu->addAction(QString(), QKeySequence::HelpContents, this,
+                                          &EditorWindow::showGuide);
+    m_guideAction->setObjectName(QStringLiteral("guideAction"));
+}
+
+void EditorWindow::buildLanguageMenu()
+{
+    // Not translated: a teacher who opened the editor in a language they do
+    // not read finds the way back by these words, the same in either
+    // language, and each language by its own name.
+    QMenu *languages = menuBar()->addMenu(QStringLiteral("Тіл / &Язык"));
+    languages->menuAction()->setObjectName(QStringLiteral("languageMenu"));
+    auto *group = new QActionGroup(languages);
+    const auto add = [&](const QString &name, const char *objectName, TestLanguage language) {
+        QAction *action = languages->addAction(name);
+        action->setObjectName(QLatin1String(objectName));
+        action->setCheckable(true);
+        action->setActionGroup(group);
+        connect(action, &QAction::triggered, this, [this, language] { chooseLanguage(language); });
+        return action;
+    };
+    m_kazakhAction = add(QStringLiteral("Қа&зақша"), "kazakhAction", TestLanguage::Kazakh);
+    m_russianAction = add(QStringLiteral("&Русский"), "russianAction", TestLanguage::Russian);
+}
+
+void EditorWindow::retranslate()
+{
+    m_fileMenu->setTitle(tr("&Файл"));
+    m_newAction->setText(tr("&Создать"));
+    m_openAction->setText(tr("&Открыть…"));
+    m_saveAction->setText(tr("Со&хранить"));
+    m_saveAsAction->setText(tr("Сохранить &как…"));
+    m_printAction->setText(tr("&Печать в PDF…"));
+    m_quitAction->setText(tr("В&ыход"));
+    m_editMenu->setTitle(tr("&Правка"));
+    showUndoTexts();
+    m_listMenu->setTitle(tr("&Список"));
+    m_addAction->setText(tr("&Добавить вопрос"));
+    m_deleteAction->setText(tr("&Удалить вопрос"));
+    m_upAction->setText(tr("Переместить &выше"));
+    m_downAction->setText(tr("Переместить &ниже"));
+    m_testMenu->setTitle(tr("&Тест"));
+    m_checkAction->setText(tr("&Проверить"));
+    m_previewAction->setText(tr("Показать &как ученику"));
+    m_installAction->setText(tr("&Установить для теста…"));
+    m_helpMenu->setTitle(tr("Спр&авка"));
+    m_guideAction->setText(tr("&Руководство учителя"));
+    m_kazakhAction->setChecked(currentLanguage() == TestLanguage::Kazakh);
+    m_russianAction->setChecked(currentLanguage() == TestLanguage::Russian);
+
+    m_questionCaption->setText(tr("Вопрос&ы теста:"));
+    m_addButton->setText(tr("&Добавить"));
+    m_deleteButton->setText(tr("&Удалить"));
+    m_upButton->setText(tr("Вы&ше"));
+    m_downButton->setText(tr("Ни&же"));
+    m_checkButton->setText(tr("Пр&оверить"));
+    m_previewButton->setText(tr("Показать &как ученику"));
+    m_installButton->setText(tr("Установить для т&еста"));
+    m_testLanguageLabel->setToolTip(
+        tr("Программа теста говорит по-казахски, если вопросы и ответы теста написаны "
+           "по-казахски, и по-русски во всех других случаях."));
+
+    // What the status line said was said in the other language; it is gone
+    // rather than left half in each. The same language installed again (a
+    // paper test printed in its test's language, say) leaves it.
+    if (currentLanguage() != m_textsLanguage)
+        statusBar()->clearMessage();
+    m_textsLanguage = currentLanguage();
+    showTitle();
+    showEncoding(m_document->encoding());
+    showTestLanguage();
+    // The remarks come out of the checks in the language spoken: the
+    // document checks its questions again and the lists follow.
+    m_document->checkAgain();
+    showProblems();
+}
+
+void EditorWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void EditorWindow::showUndoTexts()
+{
+    // The stack names the step in the action: «Отменить удаление вопроса 3».
+    const QUndoStack *stack = m_document->undoStack();
+    m_undoAction->setText(stack->undoText().isEmpty()
+                              ? tr("&Отменить")
+                              : tr("&Отменить %1").arg(stack->undoText()));
+    m_redoAction->setText(stack->redoText().isEmpty()
+                              ? tr("&Повторить")
+                              : tr("&Повторить %1").arg(stack->redoText()));
+}
+
+void EditorWindow::showTestLanguage()
+{
+    m_testLanguageLabel->setText(m_document->language() == TestLanguage::Kazakh
+                                     ? tr("Язык теста: казахский")
+                                     : tr("Язык теста: русский"));
+}
+
+void EditorWindow::chooseLanguage(TestLanguage language)
+{
+    editorSettings()->setValue(LanguageKey, languageCode(language));
+    if (language != currentLanguage())
+        useLanguage(language);
+    // Checked as chosen even where the language was spoken already.
+    m_kazakhAction->setChecked(language == TestLanguage::Kazakh);
+    m_russianAction->setChecked(language == TestLanguage::Russian);
+}
+
+TestLanguage EditorWindow::savedLanguage()
+{
+    const QString code = editorSettings()->value(LanguageKey).toString();
+    if (code == languageCode(TestLanguage::Kazakh))
+        return TestLanguage::Kazakh;
+    if (code == languageCode(TestLanguage::Russian))
+        return TestLanguage::Russian;
+    return languageOfSystem(QLocale::system().uiLanguages());
+}
+
+TestLanguage EditorWindow::languageOfSystem(const QStringList &uiLanguages)
+{
+    return !uiLanguages.isEmpty() && uiLanguages.first().startsWith(QLatin1String("kk"))
+        ? TestLanguage::Kazakh
+        : TestLanguage::Russian;
 }
 
 void EditorWindow::followDocument()
@@ -239,14 +399,16 @@ void EditorWindow::followDocument()
             });
     connect(m_document.get(), &TestDocument::placeChanged, this, &EditorWindow::onPlaceChanged);
     connect(m_document.get(), &TestDocument::encodingChanged, this, &EditorWindow::showEncoding);
+    // The test's language follows its texts, and its encoding, which a
+    // change to the texts may bring after the change itself.
+    connect(m_document.get(), &TestDocument::encodingChanged, this,
+            &EditorWindow::showTestLanguage);
     connect(m_document.get(), &TestDocument::pathChanged, this, &EditorWindow::showTitle);
     connect(m_document->undoStack(), &QUndoStack::cleanChanged, this,
             [this](bool clean) { setWindowModified(!clean); });
     // The remarks follow every change, as the form does.
     connect(m_checks.get(), &LiveChecks::changed, this, &EditorWindow::showProblems);
-    showEncoding(m_document->encoding());
-    showProblems();
-    showTitle();
+    connect(m_checks.get(), &LiveChecks::changed, this, &EditorWindow::showTestLanguage);
 }
 
 void EditorWindow::followFileActions()

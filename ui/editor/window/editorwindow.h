@@ -5,6 +5,7 @@
 #include "labelfit.h"
 #include "questionchecks.h"
 #include "questionfile.h"
+#include "testlanguage.h"
 
 #include <QMainWindow>
 
@@ -19,6 +20,7 @@ class Program;
 class QuestionForm;
 class QLabel;
 class QListView;
+class QMenu;
 class QPushButton;
 class TestDocument;
 class UnusedLinesPanel;
@@ -42,11 +44,17 @@ class UnusedLinesPanel;
 /// byte-order mark otherwise, CR LF line ends, atomically. Unsaved changes
 /// are asked about before they could be lost.
 ///
+/// The window speaks Kazakh or Russian, as chosen in the menu «Тіл / Язык»,
+/// and changes every text it shows at once; the choice is kept for the
+/// next start (savedLanguage()). The status line names the language the
+/// test program will speak with the test as it will be saved.
+///
 /// Child objectNames: "questionList", "addButton", "deleteButton",
 /// "upButton", "downButton", "questionForm", "problemList", "checkButton",
 /// "previewButton", "installButton", "encodingLabel", "undoAction",
 /// "redoAction", "unusedLinesPanel" (with "unusedList", "realignButton"),
-/// "problemCaption", "deleteAction", "guideAction"; the preview's
+/// "problemCaption", "deleteAction", "guideAction", "languageMenu",
+/// "kazakhAction", "russianAction", "testLanguageLabel"; the preview's
 /// "previewEscape" shortcut, the guide's "guideDialog".
 class EditorWindow : public QMainWindow
 {
@@ -94,10 +102,34 @@ public:
     /// Shows the teachers' guide (F1).
     void showGuide();
 
+    /// Speaks \a language at once, and keeps it as the language of the
+    /// next start, as the menu «Тіл / Язык» does.
+    void chooseLanguage(TestLanguage language);
+    /// The language the editor starts in: the one last chosen in its menu
+    /// (chooseLanguage()), or, until one is, the system's
+    /// (languageOfSystem() of QLocale::system().uiLanguages()). Kept in
+    /// the editor's own settings, where QSettings keeps them by default.
+    static TestLanguage savedLanguage();
+    /// The language for a system whose display languages are
+    /// \a uiLanguages, the preferred first (QLocale::uiLanguages()):
+    /// Kazakh where the first is Kazakh ("kk", "kk-KZ", "kk-Cyrl-KZ"),
+    /// Russian otherwise, none given included.
+    static TestLanguage languageOfSystem(const QStringList &uiLanguages);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    /// Sets every text the window itself writes, in the language now
+    /// spoken, and has the test checked again so that its remarks are in
+    /// that language too.
+    void retranslate();
+    void buildLanguageMenu();
+    /// Names the steps Undo and Redo would take back or make again.
+    void showUndoTexts();
+    /// Says which language the test program will speak with the test.
+    void showTestLanguage();
     void buildMenus();
     QWidget *buildQuestionList();
     QWidget *buildProblemList();
@@ -132,13 +164,43 @@ private:
     QPushButton *m_deleteButton = nullptr;
     QPushButton *m_upButton = nullptr;
     QPushButton *m_downButton = nullptr;
+    QLabel *m_questionCaption = nullptr;
     QuestionForm *m_form = nullptr;
     ProblemList *m_problemList = nullptr;
+    QPushButton *m_checkButton = nullptr;
+    QPushButton *m_previewButton = nullptr;
+    QPushButton *m_installButton = nullptr;
     QLabel *m_encodingLabel = nullptr;
+    QLabel *m_testLanguageLabel = nullptr;
     QLabel *m_problemCaption = nullptr;
     QAction *m_deleteAction = nullptr;
+    // The menus and their items, named again when the language changes.
+    QMenu *m_fileMenu = nullptr;
+    QAction *m_newAction = nullptr;
+    QAction *m_openAction = nullptr;
+    QAction *m_saveAction = nullptr;
+    QAction *m_saveAsAction = nullptr;
+    QAction *m_printAction = nullptr;
+    QAction *m_quitAction = nullptr;
+    QMenu *m_editMenu = nullptr;
+    QAction *m_undoAction = nullptr;
+    QAction *m_redoAction = nullptr;
+    QMenu *m_listMenu = nullptr;
+    QAction *m_addAction = nullptr;
+    QAction *m_upAction = nullptr;
+    QAction *m_downAction = nullptr;
+    QMenu *m_testMenu = nullptr;
+    QAction *m_checkAction = nullptr;
+    QAction *m_previewAction = nullptr;
+    QAction *m_installAction = nullptr;
+    QMenu *m_helpMenu = nullptr;
+    QAction *m_guideAction = nullptr;
+    QAction *m_kazakhAction = nullptr;
+    QAction *m_russianAction = nullptr;
     GuideDialog *m_guide = nullptr;
     UnusedLinesPanel *m_unusedLinesPanel = nullptr;
     std::unique_ptr<Program> m_preview;
+    // The language the window's texts were last set in.
+    TestLanguage m_textsLanguage = TestLanguage::Russian;
     bool m_typing = false; // the form's own edit is going to the document
 };

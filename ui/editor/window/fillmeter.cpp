@@ -3,15 +3,29 @@
 
 #include "problemlist.h"
 
+#include <QEvent>
+
 FillMeter::FillMeter(QWidget *parent)
     : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
+    retranslate();
+}
+
+void FillMeter::retranslate()
+{
     setToolTip(tr("Сколько места текст займёт в своём поле в окне теста. Больше 100 % — "
                   "текст не поместится, и ученик увидит его обрезанным."));
     // Room for «заполнено 100 %», so that the field beside it keeps its width.
     setMinimumWidth(fontMetrics().horizontalAdvance(tr("заполнено %1\u00a0%").arg(888)));
-    setFill({});
+    setFill(m_fill);
+}
+
+void FillMeter::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QLabel::changeEvent(event);
 }
 
 void FillMeter::setFill(const LabelFit::Fill &fill)

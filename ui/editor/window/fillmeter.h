@@ -17,6 +17,12 @@ public:
     void setFill(const LabelFit::Fill &fill);
     LabelFit::Fill fill() const { return m_fill; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    /// Sets the tooltip, the width and the words, in the language now spoken.
+    void retranslate();
+
     LabelFit::Fill m_fill;
 };

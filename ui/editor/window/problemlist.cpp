@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "problemlist.h"
 
+#include <QEvent>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -10,6 +11,11 @@ namespace {
 // Where a problem is, on its line.
 constexpr int QuestionRole = Qt::UserRole;
 constexpr int FieldRole = Qt::UserRole + 1;
+
+QString noProblemsText()
+{
+    return ProblemList::tr("Замечаний нет.");
+}
 
 } // namespace
 
@@ -41,7 +47,7 @@ void ProblemList::showProblems(const QList<Problem> &problems, const QString &im
     const int current = currentRow();
     clear();
     if (problems.isEmpty() && lines.isEmpty()) {
-        auto *item = new QListWidgetItem(tr("Замечаний нет."), this);
+        auto *item = new QListWidgetItem(noProblemsText(), this);
         item->setData(QuestionRole, -1);
         return;
     }
@@ -77,4 +83,12 @@ void ProblemList::showHint(const QString &text)
     clear();
     auto *item = new QListWidgetItem(text, this);
     item->setData(QuestionRole, -1);
+}
+
+void ProblemList::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && !m_hinting && m_shown.isEmpty()
+        && m_imported.isEmpty() && count() == 1)
+        item(0)->setText(noProblemsText());
+    QListWidget::changeEvent(event);
 }

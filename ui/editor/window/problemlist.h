@@ -36,6 +36,11 @@ signals:
     /// The user chose the problem of \a field of question \a question (from 0).
     void placeChosen(int question, Field field);
 
+protected:
+    /// Says «Замечаний нет.» again in the language now spoken; the problems
+    /// themselves are the window's to check again.
+    void changeEvent(QEvent *event) override;
+
 private:
     /// A remark of the import as listed, and the question it leads to.
     struct ImportLine

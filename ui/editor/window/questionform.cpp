@@ -68,17 +68,8 @@ QuestionForm::QuestionForm(const LabelFit &fit, QWidget *parent)
     m_heading->setFont(bold);
     grid->addWidget(m_heading, 0, 0, 1, ColumnCount);
 
-    addRow(Field::Question, tr("&Вопрос:"), QString());
-    addRow(Field::Note, tr("По&метка:"),
-           tr("Для себя: источник, тема, класс. Ученики её не видят."),
-           tr("В файле теста пометка — вторая строка вопроса, сразу после его текста."));
-    addRow(Field::Answer1, tr("Верный ответ (&1):"),
-           tr("Ученик увидит ответы в случайном порядке, под буквами A–E. Чтобы верным стал "
-              "другой ответ, отметьте «верный» рядом с ним."),
-           tr("Отмеченный ответ встанет сюда, а остальные сохранят свой порядок: в файле теста "
-              "верный ответ всегда первый."));
-    for (int n = 2; n <= AnswerCount; ++n)
-        addRow(answerField(n), tr("Ответ &%1:").arg(n));
+    for (int f = 0; f <= int(Field::Answer5); ++f)
+        addRow(Field(f));
 
     // One line for the whole question, under its last field: letters that
     // decide how the file is saved are worth knowing once, not beside each
@@ -87,15 +78,73 @@ QuestionForm::QuestionForm(const LabelFit &fit, QWidget *parent)
     m_lettersNotice->setObjectName(QStringLiteral("lettersNotice"));
     m_lettersNotice->setWordWrap(true);
     m_lettersNotice->setTextFormat(Qt::PlainText);
-    m_lettersNotice->setToolTip(tr("Этих знаков нет в кодировке Windows-1251, обычной для "
-                                   "русского текста: файл сохранится в кодировке UTF-8 с меткой "
-                                   "порядка байтов (BOM)."));
     QPalette palette = m_lettersNotice->palette();
     palette.setColor(QPalette::WindowText, colorOf(Problem::Severity::Notice));
     m_lettersNotice->setPalette(palette);
     grid->addWidget(m_lettersNotice, grid->rowCount(), EditColumn, 1, ColumnCount - EditColumn);
     grid->setRowStretch(grid->rowCount(), 1);
     clear();
+    retranslate();
+}
+
+void QuestionForm::retranslate()
+{
+    for (int f = 0; f <= int(Field::Answer5); ++f) {
+        const Field field = Field(f);
+        const Row &row = m_rows[size_t(f)];
+        switch (field) {
+        case Field::Question:
+            row.caption->setText(tr("&Вопрос:"));
+            break;
+        case Field::Note:
+            row.caption->setText(tr("По&метка:"));
+            row.hint->setText(tr("Для себя: источник, тема, класс. Ученики её не видят."));
+            row.hint->setToolTip(
+                tr("В файле теста пометка — вторая строка вопроса, сразу после его текста."));
+            break;
+        case Field::Answer1:
+            row.caption->setText(tr("Верный ответ (&1):"));
+            row.hint->setText(tr("Ученик увидит ответы в случайном порядке, под буквами A–E. "
+                                 "Чтобы верным стал другой ответ, отметьте «верный» рядом с ним."));
+            row.hint->setToolTip(tr("Отмеченный ответ встанет сюда, а остальные сохранят свой "
+                                    "порядок: в файле теста верный ответ всегда первый."));
+            break;
+        default:
+            row.caption->setText(tr("Ответ &%1:").arg(f - int(Field::Answer1) + 1));
+            break;
+        }
+        if (row.fix) {
+            // "&&" in a caption shows one "&".
+            row.fix->setText(tr("«&&» → «&&&&»"));
+            row.fix->setToolTip(tr("Заменить каждый одиночный «&&» на «&&&&», чтобы ученик "
+                                   "увидел знак «&&»"));
+            row.fix->setAccessibleName(tr("Показать знак «&» в тексте"));
+        }
+        if (row.right) {
+            const int answer = f - int(Field::Answer1) + 1;
+            row.right->setText(tr("верный"));
+            if (answer == 1) {
+                row.right->setToolTip(tr("Этот ответ верный"));
+                row.right->setAccessibleName(tr("Ответ 1 верный"));
+            } else {
+                row.right->setToolTip(tr("Сделать этот ответ верным: он станет первым, "
+                                         "остальные сохранят свой порядок"));
+                row.right->setAccessibleName(tr("Сделать ответ %1 верным").arg(answer));
+            }
+        }
+    }
+    m_lettersNotice->setToolTip(tr("Этих знаков нет в кодировке Windows-1251, обычной для "
+                                   "русского текста: файл сохранится в кодировке UTF-8 с меткой "
+                                   "порядка байтов (BOM)."));
+    showHeading();
+    showProblems(m_problems);
+}
+
+void QuestionForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 QString QuestionForm::captionOf(Field field)
@@ -112,8 +161,7 @@ QString QuestionForm::captionOf(Field field)
     }
 }
 
-void QuestionForm::addRow(Field field, const QString &caption, const QString &hint,
-                          const QString &hintDetail)
+void QuestionForm::addRow(Field field)
 {
     auto *grid = static_cast<QGridLayout *>(layout());
     const int row = grid->rowCount();
@@ -133,15 +181,15 @@ void QuestionForm::addRow(Field field, const QString &caption, const QString &hi
     fields.edit->setObjectName(childName(field, "Edit"));
     fields.edit->installEventFilter(this);
 
-    auto *label = new QLabel(caption, this);
-    label->setBuddy(fields.edit);
+    fields.caption = new QLabel(this);
+    fields.caption->setBuddy(fields.edit);
     if (field == Field::Answer1) {
-        QFont bold = label->font();
+        QFont bold = fields.caption->font();
         bold.setBold(true);
-        label->setFont(bold);
+        fields.caption->setFont(bold);
     }
     // The question's caption stays by the first of its lines.
-    grid->addWidget(label, row, CaptionColumn, Qt::AlignTop);
+    grid->addWidget(fields.caption, row, CaptionColumn, Qt::AlignTop);
     grid->addWidget(fields.edit, row, EditColumn);
 
     if (field != Field::Note) {
@@ -149,12 +197,8 @@ void QuestionForm::addRow(Field field, const QString &caption, const QString &hi
         fields.fill->setObjectName(childName(field, "Fill"));
         grid->addWidget(fields.fill, row, FillColumn, Qt::AlignTop);
 
-        // "&&" in a caption shows one "&".
-        fields.fix = new QPushButton(tr("«&&» → «&&&&»"), this);
+        fields.fix = new QPushButton(this);
         fields.fix->setObjectName(childName(field, "Fix"));
-        fields.fix->setToolTip(tr("Заменить каждый одиночный «&&» на «&&&&», чтобы ученик "
-                                  "увидел знак «&&»"));
-        fields.fix->setAccessibleName(tr("Показать знак «&» в тексте"));
         fields.fix->hide();
         connect(fields.fix, &QPushButton::clicked, this, [this, field] {
             setTextOf(field, QuestionFormat::withAmpersandsShown(textOf(field)));
@@ -168,13 +212,13 @@ void QuestionForm::addRow(Field field, const QString &caption, const QString &hi
         addRightChoice(field, row);
 
     int next = row + 2;
-    if (!hint.isEmpty()) {
-        auto *note = new QLabel(hint, this);
-        note->setObjectName(childName(field, "Hint"));
-        note->setWordWrap(true);
-        note->setForegroundRole(QPalette::PlaceholderText);
-        note->setToolTip(hintDetail);
-        grid->addWidget(note, next++, EditColumn, 1, ColumnCount - EditColumn);
+    // The note and the right answer are explained where they stand.
+    if (field == Field::Note || field == Field::Answer1) {
+        fields.hint = new QLabel(this);
+        fields.hint->setObjectName(childName(field, "Hint"));
+        fields.hint->setWordWrap(true);
+        fields.hint->setForegroundRole(QPalette::PlaceholderText);
+        grid->addWidget(fields.hint, next++, EditColumn, 1, ColumnCount - EditColumn);
     }
     fields.message = new QLabel(this);
     fields.message->setObjectName(childName(field, "Message"));
@@ -186,7 +230,7 @@ void QuestionForm::addRow(Field field, const QString &caption, const QString &hi
 void QuestionForm::addRightChoice(Field field, int row)
 {
     const int answer = int(field) - int(Field::Answer1) + 1;
-    auto *right = new QRadioButton(tr("верный"), this);
+    auto *right = new QRadioButton(this);
     right->setObjectName(childName(field, "Right"));
     // Each button on its own: in a group the arrow keys would click every
     // button they pass, and reorder the answers on the way.
@@ -195,12 +239,6 @@ void QuestionForm::addRightChoice(Field field, int row)
         // The right answer is always the first: its button only shows that.
         right->setChecked(true);
         right->setFocusPolicy(Qt::NoFocus);
-        right->setToolTip(tr("Этот ответ верный"));
-        right->setAccessibleName(tr("Ответ 1 верный"));
-    } else {
-        right->setToolTip(tr("Сделать этот ответ верным: он станет первым, остальные "
-                             "сохранят свой порядок"));
-        right->setAccessibleName(tr("Сделать ответ %1 верным").arg(answer));
     }
     connect(right, &QRadioButton::clicked, this, [this, right, answer] {
         // Whatever the click did to it, a button shows where the right answer is.
@@ -244,7 +282,9 @@ void QuestionForm::measure(Field field)
 void QuestionForm::setQuestion(const DraftQuestion &question, int number, int total)
 {
     setEnabled(true);
-    m_heading->setText(tr("Вопрос %1 из %2").arg(number).arg(total));
+    m_number = number;
+    m_total = total;
+    showHeading();
     for (int f = 0; f < int(m_rows.size()); ++f) {
         // setText() moves the cursor even for the same text.
         const QString text = question.textOf(Field(f));
@@ -257,9 +297,17 @@ void QuestionForm::setQuestion(const DraftQuestion &question, int number, int to
     showProblems({});
 }
 
+void QuestionForm::showHeading()
+{
+    m_heading->setText(m_number > 0 ? tr("Вопрос %1 из %2").arg(m_number).arg(m_total)
+                                    : tr("Вопросов нет: добавьте вопрос."));
+}
+
 void QuestionForm::clear()
 {
-    m_heading->setText(tr("Вопросов нет: добавьте вопрос."));
+    m_number = 0;
+    m_total = 0;
+    showHeading();
     for (int f = 0; f < int(m_rows.size()); ++f) {
         setTextOf(Field(f), QString());
         measure(Field(f));
@@ -270,6 +318,7 @@ void QuestionForm::clear()
 
 void QuestionForm::showProblems(const QList<Problem> &unsorted)
 {
+    m_problems = unsorted;
     // Letters outside Windows-1251 are said once, under the form.
     QList<Problem> problems;
     QStringList lettersIn;

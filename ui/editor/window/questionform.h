@@ -37,6 +37,8 @@ class QRadioButton;
 /// "Hint" for the standing explanations of the note and answer 1;
 /// "answerRight1" to "answerRight5" for the radio buttons; "heading";
 /// "lettersNotice" for the line on Kazakh letters.
+///
+/// Speaks the language the program speaks, and changes with it.
 class QuestionForm : public QWidget
 {
     Q_OBJECT
@@ -69,11 +71,14 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     struct Row
     {
         QWidget *edit = nullptr; ///< a WrappedLineEdit for the question, else a QLineEdit
+        QLabel *caption = nullptr;
+        QLabel *hint = nullptr;       ///< the note's and answer 1's only
         QLabel *message = nullptr;
         FillMeter *fill = nullptr;    ///< null for the note
         QPushButton *fix = nullptr;   ///< null for the note
@@ -81,8 +86,11 @@ private:
         QString measured; ///< the text the fill meter shows the fill of
     };
 
-    void addRow(Field field, const QString &caption, const QString &hint = QString(),
-                const QString &hintDetail = QString());
+    void addRow(Field field);
+    /// Sets every text the form itself writes, in the language now spoken.
+    void retranslate();
+    /// Sets the heading: the question on show, or that there is none.
+    void showHeading();
     /// The name of \a field as its caption reads: «Пометка», «Ответ 2».
     static QString captionOf(Field field);
     void addRightChoice(Field field, int row);
@@ -97,4 +105,10 @@ private:
     QLabel *m_heading = nullptr;
     QLabel *m_lettersNotice = nullptr;
     std::array<Row, 7> m_rows{};
+    // The question on show and the count, from 1; 0 for none.
+    int m_number = 0;
+    int m_total = 0;
+    // The problems on show, whose notice on letters is said again in
+    // another language.
+    QList<Problem> m_problems;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unusedlinespanel.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -12,9 +13,7 @@ UnusedLinesPanel::UnusedLinesPanel(QWidget *parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_caption = new QLabel(tr("Текст, который программа теста &не прочитает "
-                              "(Enter — перейти к вопросу):"),
-                           this);
+    m_caption = new QLabel(this);
     layout->addWidget(m_caption);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("unusedList"));
@@ -24,20 +23,40 @@ UnusedLinesPanel::UnusedLinesPanel(QWidget *parent)
     connect(m_list, &QListWidget::itemActivated, this, &UnusedLinesPanel::onActivated);
 
     auto *buttons = new QHBoxLayout;
-    m_realignButton = new QPushButton(tr("Вы&ровнять…"), this);
+    m_realignButton = new QPushButton(this);
     m_realignButton->setObjectName(QStringLiteral("realignButton"));
     m_realignButton->setAutoDefault(false);
-    m_realignButton->setToolTip(tr("Вставить пропущенные строки, чтобы этот текст вошёл в "
-                                   "вопросы. Сначала будет показано, что получится."));
     buttons->addWidget(m_realignButton);
     buttons->addStretch();
     layout->addLayout(buttons);
     connect(m_realignButton, &QPushButton::clicked, this, &UnusedLinesPanel::realignRequested);
+    retranslate();
     hide();
+}
+
+void UnusedLinesPanel::retranslate()
+{
+    m_caption->setText(tr("Текст, который программа теста &не прочитает "
+                          "(Enter — перейти к вопросу):"));
+    m_realignButton->setText(tr("Вы&ровнять…"));
+    m_realignButton->setToolTip(tr("Вставить пропущенные строки, чтобы этот текст вошёл в "
+                                   "вопросы. Сначала будет показано, что получится."));
+    const int current = m_list->currentRow();
+    showLeftovers(m_leftovers, m_canRealign);
+    m_list->setCurrentRow(current);
+}
+
+void UnusedLinesPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void UnusedLinesPanel::showLeftovers(const FileLeftovers &leftovers, bool canRealign)
 {
+    m_leftovers = leftovers;
+    m_canRealign = canRealign;
     m_list->clear();
     for (const UnusedText &line : leftovers.lines) {
         auto *item = new QListWidgetItem(describeUnusedLine(line), m_list);
