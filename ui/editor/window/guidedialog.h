@@ -8,6 +8,9 @@ class QTextBrowser;
 /// The teachers' guide, built into the editor: how to write a test, choose
 /// the right answer, read the remarks, save and install it, and what the
 /// test program's messages mean. F1 opens it beside the editor; Esc closes it.
+/// It is written in the language the editor speaks (currentLanguage():
+/// guide_kk.html in Kazakh, guide.html otherwise) and follows a change of
+/// that language.
 ///
 /// Child objectNames: "guideText", the QTextBrowser that shows it.
 class GuideDialog : public QDialog
@@ -18,6 +21,9 @@ public:
     explicit GuideDialog(QWidget *parent = nullptr);
 
     QTextBrowser *text() const { return m_text; }
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
     QTextBrowser *m_text = nullptr;
