@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "testlanguage.h"
+
 #include <QString>
+
+#include <optional>
 
 /// Why a question file could not be used: what went wrong and the facts
 /// that say so. The windows word it for the user (loadErrorMessage()).
@@ -56,6 +60,10 @@ struct LoadError
     /// question that most likely lacks a line, both from 1.
     int line = 0;
     int question = 0;
+    /// The language of the file's texts, where they were read before the
+    /// error was found (Kind::Misaligned); unknown for every other kind,
+    /// which the user is told of in both languages.
+    std::optional<TestLanguage> language;
 
     static LoadError missing(const QString &path) { return made(Kind::Missing, path); }
     static LoadError cannotOpen(const QString &path, OpenFailure failure, int systemError = 0)
@@ -90,11 +98,13 @@ struct LoadError
         error.bigEndian = bigEndian;
         return error;
     }
-    static LoadError misaligned(const QString &path, int line, int question)
+    static LoadError misaligned(const QString &path, int line, int question,
+                                TestLanguage language = TestLanguage::Russian)
     {
         LoadError error = made(Kind::Misaligned, path);
         error.line = line;
         error.question = question;
+        error.language = language;
         return error;
     }
 

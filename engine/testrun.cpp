@@ -19,9 +19,11 @@ std::optional<LoadError> TestRun::start(const QString &path)
     if (auto *error = std::get_if<LoadError>(&read))
         return *error;
     LoadedTest &test = std::get<LoadedTest>(read);
+    m_state.language = testLanguage(test.questions, test.facts.encoding);
+    m_view.languageKnown(m_state.language);
     if (const std::optional<Misalignment> shift = findMisalignment(test)) {
         m_file.close();
-        return LoadError::misaligned(path, shift->line, shift->question);
+        return LoadError::misaligned(path, shift->line, shift->question, m_state.language);
     }
     m_state.questions = std::move(test.questions);
     m_state.encoding = test.facts.encoding;

@@ -30,6 +30,9 @@ struct TestState
     QList<Question> questions;
     /// What the question texts are decoded with when shown.
     TextEncoding encoding = TextEncoding::Windows1251;
+    /// The language the texts are written in (testLanguage()), for a run
+    /// on a file; Russian otherwise.
+    TestLanguage language = TestLanguage::Russian;
     /// Questions shown so far, counted from the first question of the test;
     /// the one on screen is questions[questionsShown - 1].
     int questionsShown = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "questionformat.h"
+#include "testlanguage.h"
 
 #include <QString>
 
@@ -38,6 +39,13 @@ class TestView
 {
 public:
     virtual ~TestView() = default;
+
+    /// The question file's texts are written in \a language: the view speaks
+    /// it from now on. Comes once per start on a file, before anything else,
+    /// and before the file is refused for shifted lines, so that the refusal
+    /// is in that language too. A start on questions already in memory (the
+    /// editor's preview) leaves the language as it is.
+    virtual void languageKnown(TestLanguage) {}
 
     /// \a question is on screen, ready to be answered.
     virtual void questionShown(const ShownQuestion &question) = 0;

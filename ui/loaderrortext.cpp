@@ -2,6 +2,7 @@
 #include "loaderrortext.h"
 
 #include "questionformat.h"
+#include "translation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -199,4 +200,39 @@ QString loadErrorLine(const LoadError &error)
     if (words.what.endsWith(QLatin1Char(':')))
         words.what.back() = QLatin1Char('.');
     return words.what + QLatin1Char(' ') + words.advice.replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+QString loadErrorBoxTitle(const LoadError &error)
+{
+    const auto title = [] { return QCoreApplication::translate("main", "История Казахстана"); };
+    if (error.language) {
+        LanguageScope scope(*error.language);
+        return title();
+    }
+    QString russian;
+    {
+        LanguageScope scope(TestLanguage::Russian);
+        russian = title();
+    }
+    LanguageScope scope(TestLanguage::Kazakh);
+    return russian + QStringLiteral(" — ") + title();
+}
+
+QString loadErrorBoxText(const LoadError &error)
+{
+    if (error.language) {
+        LanguageScope scope(*error.language);
+        return loadErrorMessage(error);
+    }
+    Words russian;
+    {
+        LanguageScope scope(TestLanguage::Russian);
+        russian = wordsFor(error);
+    }
+    LanguageScope scope(TestLanguage::Kazakh);
+    const Words kazakh = wordsFor(error);
+    // The path once, under both sentences that lead to it.
+    return QStringLiteral("%1\n%2\n%3\n\n%4\n\n%5")
+        .arg(russian.what, kazakh.what, QDir::toNativeSeparators(error.path), russian.advice,
+             kazakh.advice);
 }

@@ -24,7 +24,6 @@ MainWindow::MainWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     announceAsWindow("MainWindow");
-    setWindowTitle(tr("Тестовая программа "));
     QIcon icon;
     // QIcon adds "icon16@2x.png" and the like itself on a high-DPI screen.
     for (int size : {16, 32, 48})
@@ -41,6 +40,7 @@ MainWindow::MainWindow(QWidget *parent)
     buildExitButton();
     buildIndicatorStrip();
     setKeyboardOrder();
+    retranslate();
 
     m_indicatorTimer.setObjectName(QStringLiteral("Timer"));
     m_indicatorTimer.setInterval(Design::IndicatorTime);
@@ -58,10 +58,10 @@ void MainWindow::buildTitleAndQuestion()
     m_questionLabel->setText(QStringLiteral("Qwestion"));
 
     const EffectLabelLook title = plain(Design::times(21, true), Design::Caption);
-    addEffectLabel(m_background, "fcLabel1", Design::TitleLine1.topLeft(), title,
-                   tr("Тестирование"));
-    addEffectLabel(m_background, "fcLabel2", Design::TitleLine2.topLeft(), title,
-                   tr("по истории Казахстана"));
+    m_titleLine1 = addEffectLabel(m_background, "fcLabel1", Design::TitleLine1.topLeft(), title,
+                                  QString());
+    m_titleLine2 = addEffectLabel(m_background, "fcLabel2", Design::TitleLine2.topLeft(), title,
+                                  QString());
 }
 
 void MainWindow::buildLetterButtons()
@@ -78,8 +78,6 @@ void MainWindow::buildLetterButtons()
         button->setTile(tile);
         button->setLetter(letter);
         button->setCursor(Qt::PointingHandCursor);
-        // Until the answer beside it names it.
-        button->setAccessibleName(tr("Ответ %1").arg(letter));
         button->installEventFilter(this); // see eventFilter()
         connect(button, &LetterButton::clicked, this,
                 [this, slot] { emit answerChosen(Slot(slot)); });
@@ -117,8 +115,7 @@ void MainWindow::buildResultPanel()
     const QFont count = Fonts::face("Courier", 20, true);
 
     m_resultHeading = addEffectLabel(m_resultPanel, "Textt", Design::ResultHeading,
-                                     raised(heading, Design::DarkGreen, Qt::white),
-                                     tr("Результат тестирования"));
+                                     raised(heading, Design::DarkGreen, Qt::white), QString());
     m_percentValue = addEffectLabel(m_resultPanel, "persent", Design::PercentValue,
                                     raised(value, tipBack, buttonText, Design::PercentShadow),
                                     QStringLiteral("90%"));
@@ -129,14 +126,14 @@ void MainWindow::buildResultPanel()
         m_resultPanel, "Nepravo", Design::WrongCountValue,
         raised(count, Design::WrongCountColor, buttonText, Design::CountShadow),
         QStringLiteral("11"));
-    addEffectLabel(m_resultPanel, "Kol", Design::CountCaption, plain(caption, Design::Caption),
-                   tr("Количество"));
-    addEffectLabel(m_resultPanel, "Neprav", Design::WrongCountCaption,
-                   plain(caption, Design::Caption), tr("неправильных ответов:"));
-    addEffectLabel(m_resultPanel, "Prav", Design::RightCountCaption,
-                   plain(caption, Design::Caption), tr("правильных ответов:"));
-    addEffectLabel(m_resultPanel, "TextO", Design::GradeCaption,
-                   raised(heading, Design::DarkGreen, Qt::white), tr("Оценка :"));
+    m_countCaption = addEffectLabel(m_resultPanel, "Kol", Design::CountCaption,
+                                    plain(caption, Design::Caption), QString());
+    m_wrongCountCaption = addEffectLabel(m_resultPanel, "Neprav", Design::WrongCountCaption,
+                                         plain(caption, Design::Caption), QString());
+    m_rightCountCaption = addEffectLabel(m_resultPanel, "Prav", Design::RightCountCaption,
+                                         plain(caption, Design::Caption), QString());
+    m_gradeCaption = addEffectLabel(m_resultPanel, "TextO", Design::GradeCaption,
+                                    raised(heading, Design::DarkGreen, Qt::white), QString());
     m_gradeValue = addEffectLabel(m_resultPanel, "Ocenka", Design::GradeValue,
                                   raised(value, tipBack, buttonText, Design::PercentShadow),
                                   QStringLiteral("90%"));
@@ -146,7 +143,6 @@ void MainWindow::buildResultPanel()
     correctAnswers->setGeometry(Design::CorrectAnswersButton);
     correctAnswers->setFont(Design::times(19));
     correctAnswers->setColors(Design::LightBlue, Design::ButtonHover, Design::ButtonDown);
-    correctAnswers->setText(tr("Правильные ответы"));
     correctAnswers->hide();
     connect(correctAnswers, &FlatButton::clicked, this, &MainWindow::correctAnswersRequested);
     // A keyboard stop, and the focus once it shows (see eventFilter()).
@@ -163,7 +159,6 @@ void MainWindow::buildExitButton()
     m_exitButton->setGeometry(Design::ExitButton);
     m_exitButton->setPictures(picture("exit"), picture("exit_pressed"));
     m_exitButton->setCursor(Qt::ArrowCursor);
-    m_exitButton->setAccessibleName(tr("Выход"));
     connect(m_exitButton, &ShapedButton::clicked, this, &MainWindow::exitRequested);
 }
 
@@ -173,7 +168,7 @@ void MainWindow::buildIndicatorStrip()
                                 true);
     m_progressText = addEffectLabel(m_indicatorStrip, "Vopros", Design::ProgressText,
                                     plain(Design::times(19, true), Design::ProgressColor),
-                                    tr("Вопрос"));
+                                    QString());
 
     const QFont font = Fonts::face("Courier New", 19, true);
     const auto addIndicator = [&](const char *name, const QString &text, const QColor &color,
@@ -189,8 +184,8 @@ void MainWindow::buildIndicatorStrip()
         box->hide();
         return box;
     };
-    m_rightIndicator = addIndicator("Image7", tr("Правильно"), Qt::red, Design::RightBack);
-    m_wrongIndicator = addIndicator("Image8", tr("Ошибка"), Qt::yellow, Design::WrongBack);
+    m_rightIndicator = addIndicator("Image7", QString(), Qt::red, Design::RightBack);
+    m_wrongIndicator = addIndicator("Image8", QString(), Qt::yellow, Design::WrongBack);
 }
 
 void MainWindow::setKeyboardOrder()
@@ -211,16 +206,71 @@ void MainWindow::setKeyboardOrder()
     m_letterButtons[0]->setFocus();
 }
 
+void MainWindow::retranslate()
+{
+    setWindowTitle(tr("Тестовая программа "));
+    m_titleLine1->setText(tr("Тестирование"));
+    m_titleLine2->setText(tr("по истории Казахстана"));
+    m_resultHeading->setText(tr("Результат тестирования"));
+    m_countCaption->setText(tr("Количество"));
+    m_wrongCountCaption->setText(tr("неправильных ответов:"));
+    m_rightCountCaption->setText(tr("правильных ответов:"));
+    m_gradeCaption->setText(tr("Оценка :"));
+    m_correctAnswersButton->setText(tr("Правильные ответы"));
+    m_exitButton->setAccessibleName(tr("Выход"));
+    m_rightIndicator->setText(tr("Правильно"));
+    m_wrongIndicator->setText(tr("Ошибка"));
+    nameLetterButtons();
+    showProgress();
+    if (m_summary)
+        showSummary(*m_summary);
+}
+
+void MainWindow::nameLetterButtons()
+{
+    for (size_t slot = 0; slot < m_letterButtons.size(); ++slot) {
+        const QString letter(QLatin1Char(char('A' + slot)));
+        // Until the answer beside it names it. A screen reader hears of
+        // every new name, so a name that stays is not set again.
+        const QString name = m_shownQuestion
+            ? tr("Ответ %1: %2").arg(letter, m_answerLabels[slot]->shownText())
+            : tr("Ответ %1").arg(letter);
+        if (m_letterButtons[slot]->accessibleName() != name)
+            m_letterButtons[slot]->setAccessibleName(name);
+    }
+}
+
+void MainWindow::showProgress()
+{
+    if (m_summary)
+        m_progressText->setText(tr("Тест закончен"));
+    else if (m_shownQuestion)
+        m_progressText->setText(
+            tr("Вопрос %1 из %2").arg(m_shownQuestion->number).arg(m_shownQuestion->count));
+    else
+        m_progressText->setText(tr("Вопрос"));
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void MainWindow::languageKnown(TestLanguage language)
+{
+    emit languageChosen(language);
+}
+
 void MainWindow::questionShown(const ShownQuestion &question)
 {
+    m_shownQuestion = question;
     m_questionLabel->setText(question.text);
-    for (size_t slot = 0; slot < m_answerLabels.size(); ++slot) {
+    for (size_t slot = 0; slot < m_answerLabels.size(); ++slot)
         m_answerLabels[slot]->setText(question.answers[slot]);
-        m_letterButtons[slot]->setAccessibleName(
-            tr("Ответ %1: %2")
-                .arg(QString(QLatin1Char(char('A' + slot))), m_answerLabels[slot]->shownText()));
-    }
-    m_progressText->setText(tr("Вопрос %1 из %2").arg(question.number).arg(question.count));
+    nameLetterButtons();
+    showProgress();
 }
 
 void MainWindow::announce(StaticText *notice)
@@ -276,10 +326,17 @@ void MainWindow::testFinished(const TestSummary &summary)
     for (Label *answer : m_answerLabels)
         answer->hide();
 
+    m_summary = summary;
+    showSummary(summary);
+    showProgress();
+    m_correctAnswersButton->show(); // takes the focus (eventFilter())
+}
+
+void MainWindow::showSummary(const TestSummary &summary)
+{
     const QString percent = tr("%1%").arg(summary.percent);
     setResultValue(m_gradeValue, tr("Оценка: "), QString::number(summary.grade));
     setResultValue(m_percentValue, tr("Результат: "), percent);
-    m_progressText->setText(tr("Тест закончен"));
     setResultValue(m_rightCountValue, tr("Правильных ответов: "),
                    QString::number(summary.rightCount));
     setResultValue(m_wrongCountValue, tr("Неправильных ответов: "),
@@ -290,7 +347,6 @@ void MainWindow::testFinished(const TestSummary &summary)
          {m_percentValue, m_gradeValue, m_rightCountValue, m_wrongCountValue})
         sentences << value->accessibleName() + u'.';
     m_correctAnswersButton->setAccessibleDescription(sentences.join(u' '));
-    m_correctAnswersButton->show(); // takes the focus (eventFilter())
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

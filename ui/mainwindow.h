@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class EffectLabel;
 class FlatButton;
@@ -49,6 +50,12 @@ public:
     /// «Вопрос: …», «Правильный ответ: …» and an empty line, in order.
     const QStringList &reviewLines() const { return m_reviewLines; }
 
+    /// Sets every text of the window in the language spoken now, the ones
+    /// that show the run's progress and result included; done again on
+    /// QEvent::LanguageChange.
+    void retranslate();
+
+    void languageKnown(TestLanguage language) override;
     void questionShown(const ShownQuestion &question) override;
     void verdictShown(Verdict verdict) override;
     void verdictHidden() override;
@@ -56,6 +63,9 @@ public:
     void testFinished(const TestSummary &summary) override;
 
 signals:
+    /// The question file is written in \a language: the program is to
+    /// speak it (useLanguage()); the window follows by itself.
+    void languageChosen(TestLanguage language);
     void answerChosen(Slot slot);
     void correctAnswersRequested();
     /// The red exit button was clicked.
@@ -64,6 +74,7 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildTitleAndQuestion();
@@ -73,6 +84,11 @@ private:
     void buildExitButton();
     void buildIndicatorStrip();
     void setKeyboardOrder();
+    /// Each letter button is heard by the answer beside it («Ответ A: …»).
+    void nameLetterButtons();
+    /// The strip's text: the question on screen, or the end of the test.
+    void showProgress();
+    void showSummary(const TestSummary &summary);
     /// Shows \a notice, hiding it first if it is up, so that it is announced again.
     static void announce(StaticText *notice);
     /// Sets a result value and names it for assistive technology after \a caption.
@@ -85,7 +101,13 @@ private:
     std::array<Label *, AnswerCount> m_answerLabels{};
     Panel *m_answerPanel = nullptr;
     Panel *m_resultPanel = nullptr;
+    EffectLabel *m_titleLine1 = nullptr;
+    EffectLabel *m_titleLine2 = nullptr;
     EffectLabel *m_resultHeading = nullptr;
+    EffectLabel *m_countCaption = nullptr;
+    EffectLabel *m_wrongCountCaption = nullptr;
+    EffectLabel *m_rightCountCaption = nullptr;
+    EffectLabel *m_gradeCaption = nullptr;
     EffectLabel *m_percentValue = nullptr;
     EffectLabel *m_gradeValue = nullptr;
     EffectLabel *m_rightCountValue = nullptr;
@@ -98,4 +120,7 @@ private:
     StaticText *m_wrongIndicator = nullptr;
     QTimer m_indicatorTimer;
     QStringList m_reviewLines;
+    /// What the run has put on screen, for retranslate().
+    std::optional<ShownQuestion> m_shownQuestion;
+    std::optional<TestSummary> m_summary;
 };

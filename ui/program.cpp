@@ -5,6 +5,7 @@
 #include "loaderrortext.h"
 #include "mainwindow.h"
 #include "testrun.h"
+#include "translation.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -14,6 +15,14 @@ Program::Program(RotationDraw draw)
     , m_run(std::make_unique<TestRun>(*m_mainWindow, std::move(draw)))
 {
     MainWindow *window = m_mainWindow.get();
+    // The windows follow by QEvent::LanguageChange; the main window has
+    // shown nothing of the run yet.
+    QObject::connect(window, &MainWindow::languageChosen, window, [window](TestLanguage language) {
+        if (language != currentLanguage()) {
+            useLanguage(language);
+            window->retranslate();
+        }
+    });
     QObject::connect(window, &MainWindow::answerChosen, window,
                      [this](Slot slot) { m_run->answer(slot); });
     QObject::connect(window->indicatorTimer(), &QTimer::timeout, window,
@@ -66,5 +75,5 @@ void Program::showCorrectAnswers()
 
 void showLoadError(const LoadError &error)
 {
-    QMessageBox::critical(nullptr, QCoreApplication::applicationName(), loadErrorMessage(error));
+    QMessageBox::critical(nullptr, loadErrorBoxTitle(error), loadErrorBoxText(error));
 }

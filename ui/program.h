@@ -60,6 +60,7 @@ private:
     bool m_preview = false;
 };
 
-/// Shows why the question file cannot be used, in a modal message box
-/// titled with the application name.
+/// Shows why the question file cannot be used, in a modal message box:
+/// in the file's language where its texts were read, in Russian and then in
+/// Kazakh where the file's language is not known (loadErrorMessage()).
 void showLoadError(const LoadError &error);

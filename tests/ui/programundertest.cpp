@@ -29,7 +29,7 @@ bool ProgramUnderTest::startOnFile(const std::optional<QByteArray> &contents, Ro
     }
     m_program = std::make_unique<Program>(std::move(draw));
     if (const std::optional<LoadError> error = m_program->start(m_path)) {
-        m_error = loadErrorMessage(*error);
+        m_error = loadErrorBoxText(*error);
         ++m_errorReports;
     }
     return m_program->mainWindow();

@@ -105,8 +105,11 @@ void TestProgram::refusedFileMessageBox()
     poll.stop();
 
     QVERIFY(shown);
-    QCOMPARE(title, QStringLiteral("История Казахстана"));
-    QCOMPARE(text, loadErrorMessage(LoadError::missing(path)));
+    // The file's language is not known: the box speaks both, Russian first.
+    QCOMPARE(title, QStringLiteral("История Казахстана — Қазақстан тарихы"));
+    QCOMPARE(text, loadErrorBoxText(LoadError::missing(path)));
+    QVERIFY2(text.startsWith(loadErrorMessage(LoadError::missing(path)).section(u'\n', 0, 0)),
+             qPrintable(text));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttonText, QStringLiteral("ОК"));
     QCOMPARE(program.mainWindow(), nullptr);
