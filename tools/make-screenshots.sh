@@ -30,5 +30,17 @@ if [[ $scale == 1 ]]; then
     "$build/tools/screenshots" "$root/tools/kazakh-letters.txt" "$kazakh"
     cp "$kazakh/question.png" "$root/docs/screenshots/kazakh-letters.png"
     rm -rf "$kazakh"
+    # The Kazakh sample, which the program shows in Kazakh.
+    kazakh=$(mktemp -d)
+    "$build/tools/screenshots" "$root/resources/sample/Dtest-kk.dat" "$kazakh"
+    for shot in question indicator result answers; do
+        cp "$kazakh/$shot.png" "$root/docs/screenshots/kazakh-$shot.png"
+    done
+    rm -rf "$kazakh"
+    # A question file that is not there: said in Russian and in Kazakh.
+    missing=$(mktemp -d)
+    "$build/tools/screenshots" "$missing/Dtest.dat" "$missing" || true
+    cp "$missing/error.png" "$root/docs/screenshots/error-both-languages.png"
+    rm -rf "$missing"
 fi
 ls -l "$root/docs/screenshots"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the README's screenshots from the real windows: the question screen,
-// a verdict indicator, the result screen and the correct-answers window.
+// a verdict indicator, the result screen and the correct-answers window; or,
+// for a file the program refuses, its error box ("error").
 // Needs a real X display with a window manager (see make-screenshots.sh).
 // Drawn at a device pixel ratio other than 1 (QT_SCALE_FACTOR), the pictures
 // have every device pixel and names like "question@2x.png".
@@ -13,6 +14,7 @@
 #include "loaderrortext.h"
 #include "program.h"
 #include "testrun.h"
+#include "translation.h"
 #include "windowshot.h"
 
 #include <QAbstractButton>
@@ -49,11 +51,18 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("История Казахстана"));
+    useLanguage(TestLanguage::Russian); // as the program's entry does
     g_out = QString::fromLocal8Bit(argv[2]);
 
     // Always r = 1: answer 1 sits in slot E.
     Program program([] { return 1; });
     if (const std::optional<LoadError> error = program.start(QString::fromLocal8Bit(argv[1]))) {
+        QTimer::singleShot(500, [] {
+            if (QWidget *box = QApplication::activeModalWidget()) {
+                shoot(box, "error");
+                box->close();
+            }
+        });
         showLoadError(*error);
         return 1;
     }
