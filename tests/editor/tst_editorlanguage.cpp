@@ -287,6 +287,12 @@ void TestEditorLanguage::switchingRetranslatesAtOnce()
                  qPrintable(russian[i].where + QLatin1String(": ") + russian[i].text));
     }
 
+    // The step to undo is named in the new language too.
+    QCOMPARE(m_window->findChild<QAction *>(QStringLiteral("undoAction"))->text(),
+             QCoreApplication::translate("EditorWindow", "&Отменить %1")
+                 .arg(QCoreApplication::translate("QuestionCommandText", "правку вопроса %1")
+                          .arg(2)));
+
     // And back, to the very texts the window started with.
     chooseInMenu(TestLanguage::Russian);
     const QList<ShownText> again = shownTexts();

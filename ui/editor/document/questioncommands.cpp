@@ -26,7 +26,12 @@ AddQuestionCommand::AddQuestionCommand(TestDocument &document, int at)
     : m_document(document)
     , m_at(at)
 {
-    setText(QuestionCommandText::tr("добавление вопроса %1").arg(at + 1));
+    setText(name());
+}
+
+QString AddQuestionCommand::name() const
+{
+    return QuestionCommandText::tr("добавление вопроса %1").arg(m_at + 1);
 }
 
 void AddQuestionCommand::redo()
@@ -44,7 +49,12 @@ DeleteQuestionCommand::DeleteQuestionCommand(TestDocument &document, int at)
     : m_document(document)
     , m_at(at)
 {
-    setText(QuestionCommandText::tr("удаление вопроса %1").arg(at + 1));
+    setText(name());
+}
+
+QString DeleteQuestionCommand::name() const
+{
+    return QuestionCommandText::tr("удаление вопроса %1").arg(m_at + 1);
 }
 
 void DeleteQuestionCommand::redo()
@@ -62,7 +72,14 @@ MoveQuestionCommand::MoveQuestionCommand(TestDocument &document, int from, int t
     , m_from(from)
     , m_to(to)
 {
-    setText(QuestionCommandText::tr("перемещение вопроса %1 на место %2").arg(from + 1).arg(to + 1));
+    setText(name());
+}
+
+QString MoveQuestionCommand::name() const
+{
+    return QuestionCommandText::tr("перемещение вопроса %1 на место %2")
+        .arg(m_from + 1)
+        .arg(m_to + 1);
 }
 
 void MoveQuestionCommand::redo()
@@ -84,7 +101,12 @@ EditTextCommand::EditTextCommand(TestDocument &document, int question, Field fie
     , m_after(text)
     , m_merge(merge)
 {
-    setText(QuestionCommandText::tr("правку вопроса %1").arg(question + 1));
+    setText(name());
+}
+
+QString EditTextCommand::name() const
+{
+    return QuestionCommandText::tr("правку вопроса %1").arg(m_question + 1);
 }
 
 void EditTextCommand::redo()
@@ -118,7 +140,12 @@ ReplaceTestCommand::ReplaceTestCommand(TestDocument &document, TestDocument::Con
     : m_document(document)
     , m_content(std::move(content))
 {
-    setText(QuestionCommandText::tr("выравнивание строк файла"));
+    setText(name());
+}
+
+QString ReplaceTestCommand::name() const
+{
+    return QuestionCommandText::tr("выравнивание строк файла");
 }
 
 void ReplaceTestCommand::redo()
@@ -139,7 +166,12 @@ RightAnswerCommand::RightAnswerCommand(TestDocument &document, int question, int
 {
     // The chosen answer first, the ones before it moved down by one.
     std::rotate(m_after.begin(), m_after.begin() + (answer - 1), m_after.begin() + answer);
-    setText(QuestionCommandText::tr("выбор верного ответа в вопросе %1").arg(question + 1));
+    setText(name());
+}
+
+QString RightAnswerCommand::name() const
+{
+    return QuestionCommandText::tr("выбор верного ответа в вопросе %1").arg(m_question + 1);
 }
 
 void RightAnswerCommand::redo()

@@ -14,15 +14,32 @@
 
 #include <array>
 
+/// A step a teacher can undo, named after «Отменить» and «Повторить» in the
+/// Edit menu («удаление вопроса 3») in the language spoken when it was
+/// named.
+class DocumentCommand : public QUndoCommand
+{
+public:
+    /// Names the step again, in the language now spoken.
+    void nameAgain() { setText(name()); }
+
+protected:
+    /// The step's name, as the Edit menu reads it after «Отменить».
+    virtual QString name() const = 0;
+};
+
 /// Adds an empty question at \a at. Undone, the question before it is
 /// where the user is again.
-class AddQuestionCommand : public QUndoCommand
+class AddQuestionCommand : public DocumentCommand
 {
 public:
     AddQuestionCommand(TestDocument &document, int at);
 
     void redo() override;
     void undo() override;
+
+protected:
+    QString name() const override;
 
 private:
     TestDocument &m_document;
@@ -31,13 +48,16 @@ private:
 
 /// Deletes question \a at; the one after it, or else the one before, takes
 /// its place on screen. Undone, the question is back where it was.
-class DeleteQuestionCommand : public QUndoCommand
+class DeleteQuestionCommand : public DocumentCommand
 {
 public:
     DeleteQuestionCommand(TestDocument &document, int at);
 
     void redo() override;
     void undo() override;
+
+protected:
+    QString name() const override;
 
 private:
     TestDocument &m_document;
@@ -46,13 +66,16 @@ private:
 };
 
 /// Moves question \a from to place \a to.
-class MoveQuestionCommand : public QUndoCommand
+class MoveQuestionCommand : public DocumentCommand
 {
 public:
     MoveQuestionCommand(TestDocument &document, int from, int to);
 
     void redo() override;
     void undo() override;
+
+protected:
+    QString name() const override;
 
 private:
     TestDocument &m_document;
@@ -63,7 +86,7 @@ private:
 /// Sets the text of one field of one question. Typed text merges: the
 /// keystrokes of one run in one field are one step, and a run that ends
 /// where it began is no step at all.
-class EditTextCommand : public QUndoCommand
+class EditTextCommand : public DocumentCommand
 {
 public:
     enum class Merge {
@@ -79,6 +102,9 @@ public:
     int id() const override;
     bool mergeWith(const QUndoCommand *other) override;
 
+protected:
+    QString name() const override;
+
 private:
     TestDocument &m_document;
     int m_question;
@@ -91,13 +117,16 @@ private:
 /// Puts a whole test in place of the one being edited, its questions and
 /// what is known of its file, as «Выровнять» does. Undone, the test before
 /// it is back. Either way the first question is where the user is.
-class ReplaceTestCommand : public QUndoCommand
+class ReplaceTestCommand : public DocumentCommand
 {
 public:
     ReplaceTestCommand(TestDocument &document, TestDocument::Content content);
 
     void redo() override;
     void undo() override;
+
+protected:
+    QString name() const override;
 
 private:
     TestDocument &m_document;
@@ -108,13 +137,16 @@ private:
 /// it goes first, where the file keeps the right answer, and the others
 /// keep their order («a1 a2 a3 a4 a5» with answer 3 gives «a3 a1 a2 a4 a5»).
 /// Done and undone, the user is taken to the right answer.
-class RightAnswerCommand : public QUndoCommand
+class RightAnswerCommand : public DocumentCommand
 {
 public:
     RightAnswerCommand(TestDocument &document, int question, int answer);
 
     void redo() override;
     void undo() override;
+
+protected:
+    QString name() const override;
 
 private:
     TestDocument &m_document;

@@ -295,6 +295,17 @@ void TestDocument::checkAgain()
         emit dataChanged(index(0), index(count() - 1));
 }
 
+void TestDocument::nameStepsAgain()
+{
+    // Every command on the stack is one of the document's own, pushed by
+    // push(); the stack hands them out as const only.
+    for (int i = 0; i < m_undoStack.count(); ++i) {
+        auto *step = dynamic_cast<const DocumentCommand *>(m_undoStack.command(i));
+        if (step)
+            const_cast<DocumentCommand *>(step)->nameAgain();
+    }
+}
+
 QList<Problem> TestDocument::checkTexts(int index) const
 {
     QList<Problem> problems = checkQuestion(m_questions, index, m_fit);

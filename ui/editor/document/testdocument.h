@@ -84,6 +84,9 @@ public:
     /// another language: the problems' messages are then in that language.
     /// Tells the views that every row changed.
     void checkAgain();
+    /// Names every step on the undo stack again («удаление вопроса 3»), as
+    /// when the program comes to speak another language.
+    void nameStepsAgain();
     /// True while the test differs from the file: the undo stack is not clean.
     bool isModified() const { return !m_undoStack.isClean(); }
     /// True for a new empty test no one has changed yet: reset() with no

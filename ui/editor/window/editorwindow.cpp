@@ -286,6 +286,7 @@ void EditorWindow::retranslate()
     m_printAction->setText(tr("&Печать в PDF…"));
     m_quitAction->setText(tr("В&ыход"));
     m_editMenu->setTitle(tr("&Правка"));
+    m_document->nameStepsAgain();
     showUndoTexts();
     m_listMenu->setTitle(tr("&Список"));
     m_addAction->setText(tr("&Добавить вопрос"));
