@@ -20,7 +20,8 @@ sanitizers=(clang libclang-rt-dev)
 # accessibility on as a screen reader would.
 qt_private=(qt6-base-private-dev)
 # pdftotext, with which the paper test's tests read its PDF back: its words
-# and where its pages break.
+# and where its pages break; pdftoppm and pdfinfo, with which the README's
+# pictures of its pages are made.
 pdf_text=(poppler-utils)
 # A virtual X display with a window manager.
 display=(xvfb openbox)
@@ -38,7 +39,7 @@ case ${1:-} in
     run) packages=("${program[@]}") ;;
     test) packages=("${program[@]}" "${sanitizers[@]}" "${qt_private[@]}" "${pdf_text[@]}") ;;
     bench) packages=("${program[@]}" "${display[@]}" python3) ;;
-    screenshots) packages=("${program[@]}" "${display[@]}") ;;
+    screenshots) packages=("${program[@]}" "${display[@]}" "${pdf_text[@]}") ;;
     package) packages=("${program[@]}" "${package[@]}") ;;
     windows) packages=("${program[@]}" "${display[@]}" "${windows[@]}") ;;
     *) echo "usage: $0 run|test|bench|screenshots|windows|package" >&2; exit 2 ;;

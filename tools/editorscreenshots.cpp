@@ -3,10 +3,12 @@
 // sample test, the editor with the problems of a test it checked, the test
 // window showing that test as a student sees it, Kazakh letters and all,
 // the editor on a file whose first question lacks a line, with the text the
-// test program would not read, and the preview of realigning it. Needs a
-// real X display with a window manager (see make-editor-screenshots.sh).
+// test program would not read, and the preview of realigning it. With
+// --kazakh, the one shot of the editor speaking Kazakh on a Kazakh test
+// instead. Needs a real X display with a window manager (see
+// make-editor-screenshots.sh).
 //
-//   editorscreenshots QUESTION_FILE OUTPUT_DIR
+//   editorscreenshots [--kazakh] QUESTION_FILE OUTPUT_DIR
 
 #include "editorwindow.h"
 #include "mainwindow.h"
@@ -23,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -92,26 +95,54 @@ const char ShiftedTest[] = "3 вопроса, 9 класс\r\n"
                            "Жәңгір хан\r\n"
                            "\r\n";
 
+// The editor in Kazakh on the Kazakh test \a questionFile, its question
+// picked as in the Russian shot. The language is set before the window is
+// made, as the editor does at its start with the language it kept.
+int shootKazakh(const QString &questionFile, const QString &installPath)
+{
+    useLanguage(TestLanguage::Kazakh);
+    QApplication::setApplicationName(QCoreApplication::translate("main", "Редактор теста"));
+    EditorWindow editor(installPath);
+    editor.resize(1000, 840);
+    editor.move(20, 20);
+    editor.show();
+    if (!editor.openFile(questionFile))
+        return 1;
+    auto *list = editor.findChild<QListView *>(QStringLiteral("questionList"));
+    list->setCurrentIndex(list->model()->index(10, 0));
+    editor.activateWindow();
+    shoot(&editor, "editor-kk");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s QUESTION_FILE OUTPUT_DIR\n", argv[0]);
+    const bool kazakh = argc == 4 && qstrcmp(argv[1], "--kazakh") == 0;
+    if (argc != 3 && !kazakh) {
+        std::fprintf(stderr, "usage: %s [--kazakh] QUESTION_FILE OUTPUT_DIR\n", argv[0]);
         return 2;
     }
+    const QString questionFile = QString::fromLocal8Bit(argv[argc - 2]);
+    g_out = QString::fromLocal8Bit(argv[argc - 1]);
+    // The editor keeps a language chosen in its menu; whatever a shot does,
+    // the settings of the user who runs this stay as they are.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Редактор теста"));
-    useLanguage(TestLanguage::Russian);
-    g_out = QString::fromLocal8Bit(argv[2]);
 
     // Installing is never done here; the path only has to be somewhere harmless.
     const QTemporaryDir scratch;
+    if (kazakh)
+        return shootKazakh(questionFile, scratch.filePath(QStringLiteral("Dtest.dat")));
+
+    QApplication::setApplicationName(QStringLiteral("Редактор теста"));
+    useLanguage(TestLanguage::Russian);
     EditorWindow editor(scratch.filePath(QStringLiteral("Dtest.dat")));
     editor.resize(1000, 840);
     editor.move(20, 20);
     editor.show();
-    if (!editor.openFile(QString::fromLocal8Bit(argv[1])))
+    if (!editor.openFile(questionFile))
         return 1;
     auto *list = editor.findChild<QListView *>(QStringLiteral("questionList"));
     list->setCurrentIndex(list->model()->index(10, 0));
