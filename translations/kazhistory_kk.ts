@@ -571,23 +571,23 @@
     </message>
     <message>
         <source>Программа теста говорит по-казахски, если вопросы и ответы теста написаны по-казахски, и по-русски во всех других случаях.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест бағдарламасы тесттің сұрақтары мен жауаптары қазақша жазылса, қазақша сөйлейді, басқа жағдайлардың бәрінде орысша сөйлейді.</translation>
     </message>
     <message>
         <source>&amp;Отменить %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Болдырмау: %1</translation>
     </message>
     <message>
         <source>&amp;Повторить %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Қайтару: %1</translation>
     </message>
     <message>
         <source>Язык теста: казахский</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест тілі: қазақша</translation>
     </message>
     <message>
         <source>Язык теста: русский</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест тілі: орысша</translation>
     </message>
 </context>
 <context>

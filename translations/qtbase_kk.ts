@@ -998,24 +998,12 @@ Please verify the correct file name was given.</source>
         <translation>Нұсқаулық</translation>
     </message>
     <message>
-        <source>Kanji</source>
-        <translation>Кандзи</translation>
-    </message>
-    <message>
-        <source>Music</source>
-        <translation>Музыка</translation>
-    </message>
-    <message>
         <source>Paste</source>
         <translation>Қою</translation>
     </message>
     <message>
         <source>Pause</source>
         <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Телефон</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1050,10 +1038,6 @@ Please verify the correct file name was given.</source>
         <translation>Бейне</translation>
     </message>
     <message>
-        <source>Hiragana</source>
-        <translation>Хирагана</translation>
-    </message>
-    <message>
         <source>Wireless</source>
         <translation>Сымсыз желі</translation>
     </message>
@@ -1068,10 +1052,6 @@ Please verify the correct file name was given.</source>
     <message>
         <source>Multiple Candidate</source>
         <translation>Бірнеше нұсқа</translation>
-    </message>
-    <message>
-        <source>Zenkaku</source>
-        <translation>Дзенкаку</translation>
     </message>
     <message>
         <source>Print Screen</source>
@@ -1126,10 +1106,6 @@ Please verify the correct file name was given.</source>
         <translation>Дыбысты өшіру</translation>
     </message>
     <message>
-        <source>Kana Shift</source>
-        <translation>Shift Кана</translation>
-    </message>
-    <message>
         <source>Media Previous</source>
         <translation>Алдыңғысын ойнату</translation>
     </message>
@@ -1156,14 +1132,6 @@ Please verify the correct file name was given.</source>
     <message>
         <source>Keyboard Brightness Up</source>
         <translation>Пернетақта жарығын арттыру</translation>
-    </message>
-    <message>
-        <source>Hangul PostHanja</source>
-        <translation>Хангыль постханча</translation>
-    </message>
-    <message>
-        <source>Kana Lock</source>
-        <translation>Lock Кана</translation>
     </message>
     <message>
         <source>Community</source>
@@ -1258,16 +1226,8 @@ Please verify the correct file name was given.</source>
         <translation>Кездейсоқ ойнату</translation>
     </message>
     <message>
-        <source>Hangul</source>
-        <translation>Хангыль</translation>
-    </message>
-    <message>
         <source>Hangup</source>
         <translation>Тұтқаны қою</translation>
-    </message>
-    <message>
-        <source>Henkan</source>
-        <translation>Хенкан</translation>
     </message>
     <message>
         <source>Insert</source>
@@ -1288,10 +1248,6 @@ Please verify the correct file name was given.</source>
     <message>
         <source>Market</source>
         <translation>Нарық</translation>
-    </message>
-    <message>
-        <source>Massyo</source>
-        <translation>Масё</translation>
     </message>
     <message>
         <source>Bass Boost</source>
@@ -1322,10 +1278,6 @@ Please verify the correct file name was given.</source>
         <translation>Контрастты реттеу</translation>
     </message>
     <message>
-        <source>Romaji</source>
-        <translation>Ромадзи</translation>
-    </message>
-    <message>
         <source>Search</source>
         <translation>Іздеу</translation>
     </message>
@@ -1346,14 +1298,6 @@ Please verify the correct file name was given.</source>
         <translation>NumLock</translation>
     </message>
     <message>
-        <source>WebCam</source>
-        <translation>Веб-камера</translation>
-    </message>
-    <message>
-        <source>Hiragana Katakana</source>
-        <translation>Хирагана-катакана</translation>
-    </message>
-    <message>
         <source>Yellow</source>
         <translation>Сары</translation>
     </message>
@@ -1372,22 +1316,6 @@ Please verify the correct file name was given.</source>
     <message>
         <source>Audio Cycle Track</source>
         <translation>Жолшықты қайталап ойнату</translation>
-    </message>
-    <message>
-        <source>Context1</source>
-        <translation>Контекст1</translation>
-    </message>
-    <message>
-        <source>Context2</source>
-        <translation>Контекст2</translation>
-    </message>
-    <message>
-        <source>Context3</source>
-        <translation>Контекст3</translation>
-    </message>
-    <message>
-        <source>Context4</source>
-        <translation>Контекст4</translation>
     </message>
     <message>
         <source>Zoom Out</source>
@@ -1418,16 +1346,8 @@ Please verify the correct file name was given.</source>
         <translation>Бас әріп режимі</translation>
     </message>
     <message>
-        <source>Eisu Shift</source>
-        <translation>Shift Эйсу</translation>
-    </message>
-    <message>
         <source>Code input</source>
         <translation>Код енгізу</translation>
-    </message>
-    <message>
-        <source>Printer</source>
-        <translation>Принтер</translation>
     </message>
     <message>
         <source>Camera Focus</source>
@@ -1482,14 +1402,6 @@ Please verify the correct file name was given.</source>
         <translation>Төмен жиілікті арттыру</translation>
     </message>
     <message>
-        <source>Battery</source>
-        <translation>Батарея</translation>
-    </message>
-    <message>
-        <source>Katakana</source>
-        <translation>Катакана</translation>
-    </message>
-    <message>
         <source>Refresh</source>
         <translation>Жаңарту</translation>
     </message>
@@ -1542,14 +1454,6 @@ Please verify the correct file name was given.</source>
         <translation>Мессенджер</translation>
     </message>
     <message>
-        <source>Hangul Banja</source>
-        <translation>Хангыль банча</translation>
-    </message>
-    <message>
-        <source>Hangul Hanja</source>
-        <translation>Хангыль ханча</translation>
-    </message>
-    <message>
         <source>Standby</source>
         <translation>Күту режимі</translation>
     </message>
@@ -1570,10 +1474,6 @@ Please verify the correct file name was given.</source>
         <translation>Құжаттар</translation>
     </message>
     <message>
-        <source>Calculator</source>
-        <translation>Калькулятор</translation>
-    </message>
-    <message>
         <source>Support</source>
         <translation>Қолдау</translation>
     </message>
@@ -1584,10 +1484,6 @@ Please verify the correct file name was given.</source>
     <message>
         <source>Display</source>
         <translation>Көрсету</translation>
-    </message>
-    <message>
-        <source>Hangul Romaja</source>
-        <translation>Хангыль ромажи</translation>
     </message>
     <message>
         <source>To-do list</source>
@@ -1602,18 +1498,6 @@ Please verify the correct file name was given.</source>
         <translation>Терезелерді бұру</translation>
     </message>
     <message>
-        <source>Touroku</source>
-        <translation>Туроку</translation>
-    </message>
-    <message>
-        <source>Zenkaku Hankaku</source>
-        <translation>Дзенкаку Ханкаку</translation>
-    </message>
-    <message>
-        <source>Hangul Jeonja</source>
-        <translation>Хангыль чонча</translation>
-    </message>
-    <message>
         <source>Treble Up</source>
         <translation>Жоғары жиілікті арттыру</translation>
     </message>
@@ -1622,16 +1506,8 @@ Please verify the correct file name was given.</source>
         <translation>Субтитрлер</translation>
     </message>
     <message>
-        <source>Hangul Jamo</source>
-        <translation>Хангыль чамо</translation>
-    </message>
-    <message>
         <source>Bluetooth</source>
         <translation>Bluetooth</translation>
-    </message>
-    <message>
-        <source>Muhenkan</source>
-        <translation>Мухенкан</translation>
     </message>
     <message>
         <source>Num Lock</source>
@@ -1652,14 +1528,6 @@ Please verify the correct file name was given.</source>
     <message>
         <source>Spellchecker</source>
         <translation>Емлені тексеру</translation>
-    </message>
-    <message>
-        <source>Hangul PreHanja</source>
-        <translation>Хангыль преханча</translation>
-    </message>
-    <message>
-        <source>Terminal</source>
-        <translation>Терминал</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1712,10 +1580,6 @@ Please verify the correct file name was given.</source>
     <message>
         <source>Touchpad Toggle</source>
         <translation>Сенсорлық тақтаны қосу/өшіру</translation>
-    </message>
-    <message>
-        <source>Hankaku</source>
-        <translation>Ханкаку</translation>
     </message>
     <message>
         <source>Media Fast Forward</source>

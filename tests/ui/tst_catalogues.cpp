@@ -76,12 +76,17 @@ QStringList placeholders(const QString &text)
 }
 
 // Words Kazakh spells as Russian does, which a Kazakh catalogue rightly
-// shares with a Russian one.
+// shares with a Russian one: alone, as a menu name with its key (&Файл) or
+// as a file name (Тест.pdf).
 bool sameInBothLanguages(const QString &text)
 {
     static const QStringList words = {QStringLiteral("Файл"), QStringLiteral("Диск"),
-                                      QStringLiteral("Компьютер")};
-    return words.contains(text);
+                                      QStringLiteral("Компьютер"), QStringLiteral("Тест"),
+                                      QStringLiteral("сокет")};
+    static const QRegularExpression extension(QStringLiteral("\\.[a-z]+$"));
+    QString word = text;
+    word.remove(u'&').remove(extension);
+    return words.contains(word);
 }
 
 bool hasCyrillic(const QString &text)
