@@ -95,22 +95,31 @@ const char ShiftedTest[] = "3 вопроса, 9 класс\r\n"
                            "Жәңгір хан\r\n"
                            "\r\n";
 
-// The editor in Kazakh on the Kazakh test \a questionFile, its question
-// picked as in the Russian shot. The language is set before the window is
-// made, as the editor does at its start with the language it kept.
+// Opens \a questionFile in \a editor, sized and placed for the shots, with
+// question 11 picked; false if it cannot be opened.
+bool openForShot(EditorWindow &editor, const QString &questionFile)
+{
+    editor.resize(1000, 840);
+    editor.move(20, 20);
+    editor.show();
+    if (!editor.openFile(questionFile))
+        return false;
+    auto *list = editor.findChild<QListView *>(QStringLiteral("questionList"));
+    list->setCurrentIndex(list->model()->index(10, 0));
+    editor.activateWindow();
+    return true;
+}
+
+// The editor in Kazakh on the Kazakh test \a questionFile. The language is
+// set before the window is made, as the editor does at its start with the
+// language it kept.
 int shootKazakh(const QString &questionFile, const QString &installPath)
 {
     useLanguage(TestLanguage::Kazakh);
     QApplication::setApplicationName(QCoreApplication::translate("main", "Редактор теста"));
     EditorWindow editor(installPath);
-    editor.resize(1000, 840);
-    editor.move(20, 20);
-    editor.show();
-    if (!editor.openFile(questionFile))
+    if (!openForShot(editor, questionFile))
         return 1;
-    auto *list = editor.findChild<QListView *>(QStringLiteral("questionList"));
-    list->setCurrentIndex(list->model()->index(10, 0));
-    editor.activateWindow();
     shoot(&editor, "editor-kk");
     return 0;
 }
@@ -139,14 +148,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Редактор теста"));
     useLanguage(TestLanguage::Russian);
     EditorWindow editor(scratch.filePath(QStringLiteral("Dtest.dat")));
-    editor.resize(1000, 840);
-    editor.move(20, 20);
-    editor.show();
-    if (!editor.openFile(questionFile))
+    if (!openForShot(editor, questionFile))
         return 1;
-    auto *list = editor.findChild<QListView *>(QStringLiteral("questionList"));
-    list->setCurrentIndex(list->model()->index(10, 0));
-    editor.activateWindow();
     shoot(&editor, "editor");
 
     // A new test, its first question as a teacher might first type it; the
