@@ -510,10 +510,11 @@ check_installed() {
     local kind=$1 key=$2 languages=$3 menu
     check_files "$kind" "$key" "$languages"
     menu=$(start_menu_folder "${menu_ru[0]}" || start_menu_folder "${menu_kk[0]}")
+    menu=${menu%/*}
     wine "$program_dir_win\\kazhistory-editor.exe" --help >/dev/null 2>&1 ||
         fail "$kind" "kazhistory-editor.exe --help did not return 0"
     test_program_starts || fail "$kind" "kazhistory.exe showed no test window"
-    echo "$kind: installed in $program_dir_win with both guides and samples, menu entries ($languages) in ${menu%/*}, both programs start"
+    echo "$kind: installed in $program_dir_win with both guides and samples, menu entries ($languages) in ${menu#"$drive_c"/}, both programs start"
 }
 
 check_removed() {

@@ -3,13 +3,59 @@
 # Remakes docs/screenshots/*-wine.png: the screenshot tool built for Windows
 # with the static Qt of scripts/windows.sh (run that first), run under Wine
 # in a virtual X display with a window manager. Wine has none of the design
-# faces, so these show the stand-ins built into the Windows program.
+# faces, so these show the stand-ins built into the Windows program. Then
+# the first page, in Kazakh, of the installer scripts/windows.sh built; with
+# the argument "setup", that page alone.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 # shellcheck source=scripts/windows-env.sh
 source scripts/windows-env.sh
 need_static_qt
+
+# The installer's first page in Kazakh, from the setup scripts/windows.sh
+# built, its window with the frame openbox draws, cut from the screen by
+# ImageMagick's import, as docs/screenshots/setup-kk-wine.png. The first
+# page writes nothing; the setup is ended there.
+shoot_setup() {
+    local version setup setup_pid window=
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt 2>/dev/null || true)
+    setup=build/windows/kazhistory-$version-setup.exe
+    if [[ -z $version || ! -e $setup ]]; then
+        echo "No $setup: run scripts/windows.sh for the installer's page." >&2
+        return 1
+    fi
+    command -v import >/dev/null || {
+        echo "No import (apt-get install imagemagick) for the installer's page." >&2
+        return 1
+    }
+    wine "$setup" /LANG=kk >/dev/null 2>&1 &
+    setup_pid=$!
+    for _ in $(seq 120); do
+        window=$(xwininfo -root -tree | awk '/"«Қазақстан тарихы» орнату"/ && !found { print $1; found = 1 }')
+        [[ -n $window ]] && break
+        sleep 0.5
+    done
+    [[ -n $window ]] || { echo "The setup showed no Kazakh window." >&2; return 1; }
+    # Until the page has been drawn.
+    sleep 2
+    import -frame -window "$window" docs/screenshots/setup-kk-wine.png
+    wineserver --kill
+    wait "$setup_pid" || true
+}
+
+# "setup" as the argument: the installer's page alone, without building the
+# screenshot tool.
+if [[ ${1:-} == setup ]]; then
+    make_wine_prefix
+    # shellcheck source=scripts/virtual-display.sh
+    source scripts/virtual-display.sh
+    start_xvfb 1024x768x24
+    start_openbox
+    shoot_setup
+    ls -l docs/screenshots/setup-kk-wine.png
+    exit
+fi
 
 build=build/windows-screenshots
 "$qt_prefix/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -63,4 +109,6 @@ wineserver --wait
 cp "$shots/answers.png" docs/screenshots/answers-wine-nosmoothing.png
 set_smoothing "$smoothing" "$smoothing_type"
 smoothing_changed=
+
+shoot_setup
 ls -l docs/screenshots/*-wine*.png
