@@ -39,6 +39,61 @@ inline QList<FixtureQuestion> numberedQuestions(int count)
     return questions;
 }
 
+/// A question with \a answers, answer 1 the right one, and no note.
+inline FixtureQuestion fixtureQuestion(const QString &text, const std::array<QString, 5> &answers)
+{
+    FixtureQuestion question;
+    question.text = text;
+    question.answers = answers;
+    question.note = QString();
+    return question;
+}
+
+/// A test written in Kazakh, as a Kazakh-medium history teacher writes it.
+inline QList<FixtureQuestion> kazakhQuestions()
+{
+    return {fixtureQuestion(QStringLiteral("Қазақ хандығы қай жылы құрылды?"),
+                            {QStringLiteral("1465 жылы"), QStringLiteral("1731 жылы"),
+                             QStringLiteral("1227 жылы"), QStringLiteral("1822 жылы"),
+                             QStringLiteral("1916 жылы")}),
+            fixtureQuestion(QStringLiteral("«Жеті жарғы» заңдар жинағын қай хан қабылдады?"),
+                            {QStringLiteral("Тәуке хан"), QStringLiteral("Абылай хан"),
+                             QStringLiteral("Қасым хан"), QStringLiteral("Есім хан"),
+                             QStringLiteral("Әбілқайыр хан")}),
+            fixtureQuestion(QStringLiteral("Қазақстан өз тәуелсіздігін қай жылы жариялады?"),
+                            {QStringLiteral("1991 жылы"), QStringLiteral("1986 жылы"),
+                             QStringLiteral("1993 жылы"), QStringLiteral("1995 жылы"),
+                             QStringLiteral("1990 жылы")})};
+}
+
+/// A test in Russian that names Kazakh khans and places in their Kazakh
+/// spelling in every question: Kazakh letters, and still Russian.
+inline QList<FixtureQuestion> russianQuestionsWithKazakhNames()
+{
+    return {fixtureQuestion(QStringLiteral("Какой хан принял свод законов «Жеті жарғы»?"),
+                            {QStringLiteral("Тәуке хан"), QStringLiteral("Абылай хан"),
+                             QStringLiteral("Қасым хан"), QStringLiteral("Есім хан"),
+                             QStringLiteral("Әбілқайыр хан")}),
+            fixtureQuestion(QStringLiteral("Где находилась ставка хана Ұлы жүз в XVIII веке?"),
+                            {QStringLiteral("В Ташкенте"), QStringLiteral("В Түркістане"),
+                             QStringLiteral("В Сығанаке"), QStringLiteral("В Отыраре"),
+                             QStringLiteral("В Сауране")})};
+}
+
+/// Kazakh typed on a Russian keyboard, each letter only Kazakh has replaced
+/// by its look-alike: every letter fits Windows-1251.
+inline QList<FixtureQuestion> kazakhOnRussianKeyboard()
+{
+    return {fixtureQuestion(QStringLiteral("Казак хандыгы кай жылы курылды?"),
+                            {QStringLiteral("1465 жылы"), QStringLiteral("1456 жылы"),
+                             QStringLiteral("1511 жылы"), QStringLiteral("1718 жылы"),
+                             QStringLiteral("1731 жылы")}),
+            fixtureQuestion(QStringLiteral("«Жеті жаргы» зандар жинагын кай хан шыгарды?"),
+                            {QStringLiteral("Тауке хан"), QStringLiteral("Касым хан"),
+                             QStringLiteral("Есім хан"), QStringLiteral("Абылай хан"),
+                             QStringLiteral("Кенесары хан")})};
+}
+
 /// How a fixture file is written.
 struct FileForm
 {

@@ -63,55 +63,6 @@ QString languageName(TestLanguage language)
 const QString RussianLabel = QStringLiteral("Язык теста: русский");
 const QString KazakhLabel = QStringLiteral("Язык теста: казахский");
 
-FixtureQuestion question(const QString &text, const QStringList &answers)
-{
-    FixtureQuestion question;
-    question.text = text;
-    question.note = QString();
-    for (int n = 0; n < 5; ++n)
-        question.answers[size_t(n)] = answers.value(n);
-    return question;
-}
-
-// A test in Russian that names Kazakh khans in their own spelling: Kazakh
-// letters, so saved as UTF-8, and still Russian.
-QList<FixtureQuestion> russianTest()
-{
-    return {question(QStringLiteral("В каком году было образовано Казахское ханство?"),
-                     {QStringLiteral("В 1465 году"), QStringLiteral("В 1456 году"),
-                      QStringLiteral("В 1511 году"), QStringLiteral("В 1718 году"),
-                      QStringLiteral("В 1731 году")}),
-            question(QStringLiteral("Кто из ханов принял титул «хан всех казахов»?"),
-                     {QStringLiteral("Қасым хан"), QStringLiteral("Әбілқайыр хан"),
-                      QStringLiteral("Тәуке хан"), QStringLiteral("Есім хан"),
-                      QStringLiteral("Абылай хан")})};
-}
-
-QList<FixtureQuestion> kazakhTest()
-{
-    return {question(QStringLiteral("Қазақ хандығы қай жылы құрылды?"),
-                     {QStringLiteral("1465 жылы"), QStringLiteral("1456 жылы"),
-                      QStringLiteral("1511 жылы"), QStringLiteral("1718 жылы"),
-                      QStringLiteral("1731 жылы")}),
-            question(QStringLiteral("«Жеті жарғы» заңдар жинағын қай хан шығарды?"),
-                     {QStringLiteral("Тәуке хан"), QStringLiteral("Қасым хан"),
-                      QStringLiteral("Есім хан"), QStringLiteral("Абылай хан"),
-                      QStringLiteral("Кенесары хан")})};
-}
-
-// The Kazakh test as typed on a Russian keyboard, each letter only Kazakh
-// has replaced by its look-alike: every letter fits Windows-1251.
-QList<FixtureQuestion> kazakhInRussianLetters()
-{
-    return {question(QStringLiteral("Казак хандыгы кай жылы курылды?"),
-                     {QStringLiteral("1465 жылы"), QStringLiteral("1456 жылы"),
-                      QStringLiteral("1511 жылы"), QStringLiteral("1718 жылы"),
-                      QStringLiteral("1731 жылы")}),
-            question(QStringLiteral("«Жеті жаргы» зандар жинагын кай хан шыгарды?"),
-                     {QStringLiteral("Тауке хан"), QStringLiteral("Касым хан"),
-                      QStringLiteral("Есім хан"), QStringLiteral("Абылай хан"),
-                      QStringLiteral("Кенесары хан")})};
-}
 
 } // namespace
 
@@ -437,14 +388,14 @@ void TestEditorLanguage::namesTheTestsLanguage_data()
         << QList<FixtureQuestion>(numberedQuestions(3))
         << int(FileForm::Encoding::Windows1251) << TestLanguage::Russian << RussianLabel;
     QTest::newRow("Russian naming khans in Kazakh letters")
-        << russianTest() << int(FileForm::Encoding::Utf8WithMark) << TestLanguage::Russian
-        << RussianLabel;
-    QTest::newRow("Kazakh") << kazakhTest() << int(FileForm::Encoding::Utf8WithMark)
+        << russianQuestionsWithKazakhNames() << int(FileForm::Encoding::Utf8WithMark)
+        << TestLanguage::Russian << RussianLabel;
+    QTest::newRow("Kazakh") << kazakhQuestions() << int(FileForm::Encoding::Utf8WithMark)
                             << TestLanguage::Kazakh << KazakhLabel;
     // Windows-1251 cannot hold Kazakh's letters: the test program reads
     // such a file as Russian, whatever its words.
     QTest::newRow("Kazakh words in Windows-1251")
-        << kazakhInRussianLetters() << int(FileForm::Encoding::Windows1251)
+        << kazakhOnRussianKeyboard() << int(FileForm::Encoding::Windows1251)
         << TestLanguage::Russian << RussianLabel;
 }
 
@@ -470,7 +421,8 @@ void TestEditorLanguage::namesTheTestsLanguage()
 
 void TestEditorLanguage::testsLanguageFollowsTypingAndEncoding()
 {
-    QVERIFY(m_window->openFile(writeFixture(*m_dir, questionFileBytes(kazakhInRussianLetters()))));
+    QVERIFY(m_window->openFile(
+        writeFixture(*m_dir, questionFileBytes(kazakhOnRussianKeyboard()))));
     auto *shown = m_window->findChild<QLabel *>(QStringLiteral("testLanguageLabel"));
     QCOMPARE(shown->text(), RussianLabel);
 
@@ -487,7 +439,7 @@ void TestEditorLanguage::testsLanguageFollowsTypingAndEncoding()
 
     // Questions typed in Russian into the UTF-8 file outweigh the Kazakh ones.
     document->editText(0, Field::Note, QStringLiteral("Тәуке хан туралы"));
-    const QList<FixtureQuestion> russian = russianTest();
+    const QList<FixtureQuestion> russian = russianQuestionsWithKazakhNames();
     for (int q = 0; q < 2; ++q) {
         document->editText(q, Field::Question, russian[q].text);
         for (int a = 1; a <= 5; ++a)

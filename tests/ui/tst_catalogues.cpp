@@ -118,7 +118,8 @@ void TestCatalogues::everyTextHasItsKazakhWords()
     const QList<Message> messages = readCatalogue(QStringLiteral("kazhistory_kk.ts"));
     QVERIFY(!messages.isEmpty());
     for (const Message &message : messages) {
-        if (message.type == QLatin1String("vanished") || message.type == QLatin1String("obsolete")) {
+        if (message.type == QLatin1String("vanished")
+            || message.type == QLatin1String("obsolete")) {
             faults << QStringLiteral("gone from the code: ") + named(message);
             continue;
         }

@@ -44,43 +44,6 @@ QString inKazakh(const char *context, const QString &source)
     return QCoreApplication::translate(context, source.toUtf8().constData());
 }
 
-FixtureQuestion question(const QString &text, const std::array<QString, 5> &answers)
-{
-    FixtureQuestion q;
-    q.text = text;
-    q.answers = answers;
-    return q;
-}
-
-QList<FixtureQuestion> kazakhQuestions()
-{
-    return {question(QStringLiteral("Қазақ хандығы қай жылы құрылды?"),
-                     {QStringLiteral("1465 жылы"), QStringLiteral("1731 жылы"),
-                      QStringLiteral("1227 жылы"), QStringLiteral("1822 жылы"),
-                      QStringLiteral("1916 жылы")}),
-            question(QStringLiteral("«Жеті жарғы» заңдар жинағын қай хан қабылдады?"),
-                     {QStringLiteral("Тәуке хан"), QStringLiteral("Абылай хан"),
-                      QStringLiteral("Қасым хан"), QStringLiteral("Есім хан"),
-                      QStringLiteral("Әбілқайыр хан")}),
-            question(QStringLiteral("Қазақстан өз тәуелсіздігін қай жылы жариялады?"),
-                     {QStringLiteral("1991 жылы"), QStringLiteral("1986 жылы"),
-                      QStringLiteral("1993 жылы"), QStringLiteral("1995 жылы"),
-                      QStringLiteral("1990 жылы")})};
-}
-
-// A Russian test that names Kazakh khans and places in every question.
-QList<FixtureQuestion> russianQuestionsWithKazakhNames()
-{
-    return {question(QStringLiteral("Какой хан принял свод законов «Жеті жарғы»?"),
-                     {QStringLiteral("Тәуке хан"), QStringLiteral("Абылай хан"),
-                      QStringLiteral("Қасым хан"), QStringLiteral("Есім хан"),
-                      QStringLiteral("Әбілқайыр хан")}),
-            question(QStringLiteral("Где находилась ставка хана Ұлы жүз в XVIII веке?"),
-                     {QStringLiteral("В Ташкенте"), QStringLiteral("В Түркістане"),
-                      QStringLiteral("В Сығанаке"), QStringLiteral("В Отыраре"),
-                      QStringLiteral("В Сауране")})};
-}
-
 const FileForm utf8{FileForm::Encoding::Utf8WithMark};
 
 } // namespace
@@ -157,16 +120,16 @@ void TestKazakhTest::otherTestsStayRussian_data()
     QTest::newRow("UTF-8, Russian") << questionFileBytes(numberedQuestions(2), utf8);
     QTest::newRow("UTF-8, Russian naming Kazakh khans and places")
         << questionFileBytes(russianQuestionsWithKazakhNames(), utf8);
-    QTest::newRow("UTF-8, English")
-        << questionFileBytes({question(QStringLiteral("When was the Kazakh Khanate founded?"),
-                                       {QStringLiteral("In 1465"), QStringLiteral("In 1731"),
-                                        QStringLiteral("In 1227"), QStringLiteral("In 1822"),
-                                        QStringLiteral("In 1916")}),
-                              question(QStringLiteral("Who adopted the Zhety Zhargy?"),
-                                       {QStringLiteral("Tauke Khan"), QStringLiteral("Ablai"),
-                                        QStringLiteral("Kasym"), QStringLiteral("Esim"),
-                                        QStringLiteral("Abulkhair")})},
-                             utf8);
+    const QList<FixtureQuestion> english{
+        fixtureQuestion(QStringLiteral("When was the Kazakh Khanate founded?"),
+                        {QStringLiteral("In 1465"), QStringLiteral("In 1731"),
+                         QStringLiteral("In 1227"), QStringLiteral("In 1822"),
+                         QStringLiteral("In 1916")}),
+        fixtureQuestion(QStringLiteral("Who adopted the Zhety Zhargy?"),
+                        {QStringLiteral("Tauke Khan"), QStringLiteral("Ablai"),
+                         QStringLiteral("Kasym"), QStringLiteral("Esim"),
+                         QStringLiteral("Abulkhair")})};
+    QTest::newRow("UTF-8, English") << questionFileBytes(english, utf8);
 }
 
 void TestKazakhTest::otherTestsStayRussian()
@@ -299,8 +262,9 @@ void TestKazakhTest::kazakhTextsFitTheDesign()
             if (!fixedText.isEmpty()) {
                 const int width = QFontMetrics(widget->font()).horizontalAdvance(fixedText);
                 if (width > widget->width())
-                    qWarning("%s: «%s» is %d px wide, the box %d px", qPrintable(widget->objectName()),
-                             qPrintable(fixedText), width, widget->width());
+                    qWarning("%s: «%s» is %d px wide, the box %d px",
+                             qPrintable(widget->objectName()), qPrintable(fixedText), width,
+                             widget->width());
                 rects.insert(widget->objectName() + QStringLiteral(" text"),
                              QRect(widget->pos(), QSize(width, widget->height())));
                 parents.insert(widget->objectName() + QStringLiteral(" text"),
@@ -312,7 +276,7 @@ void TestKazakhTest::kazakhTextsFitTheDesign()
         }
         return std::make_pair(rects, parents);
     };
-    const auto [russian, russianParents] = shapes(TestLanguage::Russian);
+    const QHash<QString, QRect> russian = shapes(TestLanguage::Russian).first;
     const auto [kazakh, kazakhParents] = shapes(TestLanguage::Kazakh);
 
     for (auto it = kazakh.cbegin(); it != kazakh.cend(); ++it) {
@@ -325,8 +289,10 @@ void TestKazakhTest::kazakhTextsFitTheDesign()
                      qPrintable(it.key() + QStringLiteral(": wider than its box")));
         }
         for (auto other = kazakh.cbegin(); other != kazakh.cend(); ++other) {
-            if (other.key() <= it.key() || kazakhParents.value(other.key()) != kazakhParents.value(it.key())
-                || it.key().startsWith(other.key()) || other.key().startsWith(it.key()))
+            const bool samePanel
+                = kazakhParents.value(other.key()) == kazakhParents.value(it.key());
+            if (other.key() <= it.key() || !samePanel || it.key().startsWith(other.key())
+                || other.key().startsWith(it.key()))
                 continue;
             const bool overlapsNow = it.value().intersects(other.value());
             const bool overlappedBefore
