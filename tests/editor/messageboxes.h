@@ -45,18 +45,19 @@ private:
     QList<QStringList> m_buttons;
 };
 
-/// Chooses \a path in the next file dialog that opens, as the user would
-/// type it and press Enter.
+/// Chooses \a path in the file dialog that opens while it lives, as the
+/// user would type it and press Enter. On a busy machine the dialog may
+/// still be listing its folder and let the first Enter pass: it is answered
+/// again until it closes.
 class FileDialogAnswer
 {
 public:
     explicit FileDialogAnswer(const QString &path)
     {
-        QObject::connect(&m_timer, &QTimer::timeout, [this, path] {
+        QObject::connect(&m_timer, &QTimer::timeout, [path] {
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible())
                 return;
-            m_timer.stop();
             dialog->selectFile(path);
             static_cast<QDialog *>(dialog)->accept(); // public there, as Enter does
         });
