@@ -42,6 +42,10 @@ shoot_setup() {
     import -frame -window "$window" docs/screenshots/setup-kk-wine.png
     wineserver --kill
     wait "$setup_pid" || true
+    # Ended so, the setup leaves its folder of plug-ins, ns*.tmp, in Temp,
+    # where the installers' test of scripts/windows.sh finds no NSIS file.
+    find "$WINEPREFIX/drive_c/users" "$WINEPREFIX/drive_c/windows/temp" -maxdepth 5 \
+        -name 'ns*.tmp' -prune -exec rm -rf {} +
 }
 
 # "setup" as the argument: the installer's page alone, without building the
