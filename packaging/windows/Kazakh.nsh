@@ -106,9 +106,9 @@
 
 !ifdef MUI_STARTMENUPAGE
   ${LangFileString} MUI_TEXT_STARTMENU_TITLE "$\"Бастау$\" мәзіріндегі қалта"
-  ${LangFileString} MUI_TEXT_STARTMENU_SUBTITLE "Бағдарлама жарлықтары тұратын $\"Бастау$\" мәзіріндегі қалтаны таңдаңыз."
-  ${LangFileString} MUI_INNERTEXT_STARTMENU_TOP "Бағдарлама жарлықтары орналасатын $\"Бастау$\" мәзіріндегі қалтаны таңдаңыз. Қалтаның басқа атын жазуға да болады."
-  ${LangFileString} MUI_INNERTEXT_STARTMENU_CHECKBOX "Жарлықтар жасамау"
+  ${LangFileString} MUI_TEXT_STARTMENU_SUBTITLE "Бағдарлама таңбашалары тұратын $\"Бастау$\" мәзіріндегі қалтаны таңдаңыз."
+  ${LangFileString} MUI_INNERTEXT_STARTMENU_TOP "Бағдарлама таңбашалары орналасатын $\"Бастау$\" мәзіріндегі қалтаны таңдаңыз. Қалтаның басқа атын жазуға да болады."
+  ${LangFileString} MUI_INNERTEXT_STARTMENU_CHECKBOX "Таңбашалар жасамау"
 !endif
 
 !ifdef MUI_UNCONFIRMPAGE

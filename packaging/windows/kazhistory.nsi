@@ -158,7 +158,7 @@ LangString SecProgramName ${LANG_KAZAKH} "Тест бағдарламасы жә
 LangString SecProgramText ${LANG_RUSSIAN} "Тест, «Редактор теста», инструкция и \
     лицензии; ярлыки в меню «Пуск»."
 LangString SecProgramText ${LANG_KAZAKH} "Тест, «${EDITOR_SHORTCUT_KK}», нұсқаулық және \
-    лицензиялар; «Бастау» мәзіріндегі жарлықтар."
+    лицензиялар; «Бастау» мәзіріндегі таңбашалар."
 LangString SecSampleName ${LANG_RUSSIAN} "Пример теста (30 вопросов)"
 LangString SecSampleName ${LANG_KAZAKH} "Тест үлгісі (орысша, 30 сұрақ)"
 LangString SecSampleText ${LANG_RUSSIAN} "30 вопросов в ${QUESTION_FILE}. \
