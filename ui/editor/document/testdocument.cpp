@@ -270,21 +270,8 @@ void TestDocument::questionChanged(int question)
 TestLanguage TestDocument::language() const
 {
     // The test program decides on the bytes it reads: the texts as saving
-    // encodes them, every one of which fits encoding().
-    const auto encoded = [this](const QString &text) {
-        return encodeText(text, m_encoding).value_or(QByteArray());
-    };
-    QList<Question> saved;
-    saved.reserve(count());
-    for (const DraftQuestion &draft : m_questions) {
-        Question question;
-        question.text = encoded(draft.text);
-        question.note = encoded(draft.note);
-        for (size_t a = 0; a < draft.answers.size(); ++a)
-            question.answers[a] = encoded(draft.answers[a]);
-        saved << question;
-    }
-    return testLanguage(saved, m_encoding);
+    // encodes them.
+    return testLanguage(m_questions, m_encoding);
 }
 
 void TestDocument::checkAgain()
