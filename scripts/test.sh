@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The test command: installs what is missing, builds everything with clang,
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test,
-# a short fuzzing run of the question file reader among them.
+# a short fuzzing run of the question file reader among them. Builds run
+# with -j$KHT_JOBS (default: every processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,7 +14,7 @@ cmake -S . -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_COMPILER=clang++ \
     -DKHT_SANITIZE=ON -DKHT_FUZZ=ON -DKHT_TESTS=ON
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build" -j"${KHT_JOBS:-$(nproc)}"
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1}
