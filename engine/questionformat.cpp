@@ -2,8 +2,102 @@
 #include "questionformat.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace QuestionFormat {
+
+namespace {
+
+int hexDigit(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+
+char16_t unitOf(char c)
+{
+    return uchar(c);
+}
+char16_t unitOf(QChar c)
+{
+    return c.unicode();
+}
+
+// The bytes of a file and the characters of its decoded text follow one rule.
+template <typename View>
+std::optional<int64_t> parseNumber(View run)
+{
+    qsizetype i = 0;
+    bool negative = false;
+    const auto at = [&run](qsizetype n) { return unitOf(run[n]); };
+    if (i < run.size() && (at(i) == u'+' || at(i) == u'-'))
+        negative = at(i++) == u'-';
+
+    int base = 10;
+    if (i < run.size() && (at(i) == u'$' || at(i) == u'x' || at(i) == u'X')) {
+        base = 16;
+        ++i;
+    } else if (i + 1 < run.size() && at(i) == u'0' && (at(i + 1) == u'x' || at(i + 1) == u'X')) {
+        base = 16;
+        i += 2;
+    }
+    if (i == run.size())
+        return std::nullopt;
+
+    constexpr uint64_t limit = uint64_t(std::numeric_limits<int64_t>::max());
+    uint64_t value = 0;
+    for (; i < run.size(); ++i) {
+        const int digit = hexDigit(at(i));
+        if (digit < 0 || digit >= base)
+            return std::nullopt;
+        value = value > (limit - uint64_t(digit)) / uint64_t(base)
+            ? limit
+            : value * uint64_t(base) + uint64_t(digit);
+    }
+    const auto magnitude = int64_t(value);
+    return negative ? -magnitude : magnitude;
+}
+
+template <typename View>
+CountRun countIn(View data, qsizetype from)
+{
+    const auto blank = [&data](qsizetype i) { return isBlank(data[i]); };
+    const auto endMark = [&data](qsizetype i) { return unitOf(data[i]) == char16_t(EndMark); };
+    qsizetype pos = from;
+    while (pos < data.size() && blank(pos) && !endMark(pos))
+        ++pos;
+    CountRun run;
+    run.begin = pos;
+    // A byte 26 is blank too: it ends the run as it ends the data.
+    while (pos < data.size() && pos - run.begin < MaxCountRun && !blank(pos))
+        ++pos;
+    run.size = pos - run.begin;
+    if (run.size > 0)
+        run.number = parseNumber(data.sliced(run.begin, run.size));
+    return run;
+}
+
+} // namespace
+
+std::optional<int64_t> parseWholeNumber(QByteArrayView run)
+{
+    return parseNumber(run);
+}
+
+CountRun readCount(QByteArrayView data, qsizetype from)
+{
+    return countIn(data, from);
+}
+
+CountRun readCount(QStringView text, qsizetype from)
+{
+    return countIn(text, from);
+}
 
 qsizetype forbiddenCharacterAt(QByteArrayView text)
 {

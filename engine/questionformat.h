@@ -16,8 +16,13 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <cstdint>
+#include <optional>
+
 /// Most questions a test can hold.
 constexpr int MaxQuestions = 30;
+/// Longest run of bytes taken as the count.
+constexpr int MaxCountRun = 32;
 /// Answers per question; answer 1 is always the correct one.
 constexpr int AnswerCount = 5;
 
@@ -83,6 +88,50 @@ inline bool hasText(QStringView text)
     }
     return false;
 }
+
+/// True if a test may hold \a count questions: 1 to MaxQuestions. The count
+/// line must give such a count, and only such a test can be written.
+constexpr bool isQuestionCount(int64_t count)
+{
+    return count >= 1 && count <= MaxQuestions;
+}
+
+/// True if the question at \a index (from 0) is one the test program can
+/// read: one of the first MaxQuestions.
+constexpr bool isReadableQuestion(int index)
+{
+    return isQuestionCount(int64_t(index) + 1);
+}
+
+/// Parses a whole number: decimal digits with an optional sign, or a
+/// hexadecimal number after "$", "x", "X", "0x" or "0X". Values too large
+/// for 64 bits saturate, so they still fail any range check.
+std::optional<int64_t> parseWholeNumber(QByteArrayView run);
+
+/// The count as the test program reads it from the start of a file.
+struct CountRun
+{
+    /// Where the run of bytes (or characters) taken as the count starts,
+    /// and how long it is: empty where the data ends first.
+    qsizetype begin = 0;
+    qsizetype size = 0;
+    /// The run as a whole number, if it is one (parseWholeNumber()).
+    std::optional<int64_t> number;
+
+    /// True if the run gives a count a test may have (isQuestionCount()).
+    bool isCount() const { return number && isQuestionCount(*number); }
+    /// Where the rest of the count line starts.
+    qsizetype end() const { return begin + size; }
+};
+
+/// Reads the count from \a data, starting at \a from: blanks (isBlank()),
+/// empty lines among them, are skipped; the run is what follows, up to the
+/// next blank, at most MaxCountRun bytes. A byte 26 ends the data, before
+/// the count too. The same rule on decoded text, character by character,
+/// for a caller that has the file's text only: a count is ASCII, so a run
+/// that is one is as long in bytes as in characters.
+CountRun readCount(QByteArrayView data, qsizetype from = 0);
+CountRun readCount(QStringView text, qsizetype from = 0);
 
 /// What the writer ends every line with.
 inline QByteArray lineEnd()

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <limits>
 
 namespace {
 
@@ -16,17 +15,6 @@ using QuestionFormat::CR;
 using QuestionFormat::EndMark;
 using QuestionFormat::isBlank;
 using QuestionFormat::LF;
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 struct Span
 {
@@ -53,23 +41,6 @@ public:
         , m_lineEnd(lineEnd)
         , m_pos(from)
     {
-    }
-
-    qsizetype position() const { return m_pos; }
-
-    QByteArray takeCountRun()
-    {
-        skipBlanks();
-        const qsizetype begin = m_pos;
-        while (m_pos < m_data.size() && m_pos - begin < MaxCountRun && !isBlank(m_data[m_pos]))
-            ++m_pos;
-        return m_data.mid(begin, m_pos - begin);
-    }
-
-    void skipBlanks()
-    {
-        while (m_pos < m_data.size() && isBlank(m_data[m_pos]))
-            ++m_pos;
     }
 
     // Up to the next line end or the end; the line end stays unread.
@@ -213,38 +184,6 @@ std::optional<FileFacts::Utf16> unmarkedUtf16(const QByteArray &data)
 
 } // namespace
 
-std::optional<int64_t> parseWholeNumber(const QByteArray &run)
-{
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < run.size() && (run[i] == '+' || run[i] == '-'))
-        negative = run[i++] == '-';
-
-    int base = 10;
-    if (i < run.size() && (run[i] == '$' || run[i] == 'x' || run[i] == 'X')) {
-        base = 16;
-        ++i;
-    } else if (i + 1 < run.size() && run[i] == '0' && (run[i + 1] == 'x' || run[i + 1] == 'X')) {
-        base = 16;
-        i += 2;
-    }
-    if (i == run.size())
-        return std::nullopt;
-
-    constexpr uint64_t limit = uint64_t(std::numeric_limits<int64_t>::max());
-    uint64_t value = 0;
-    for (; i < run.size(); ++i) {
-        const int digit = hexDigit(run[i]);
-        if (digit < 0 || digit >= base)
-            return std::nullopt;
-        value = value > (limit - uint64_t(digit)) / uint64_t(base)
-            ? limit
-            : value * uint64_t(base) + uint64_t(digit);
-    }
-    const auto magnitude = int64_t(value);
-    return negative ? -magnitude : magnitude;
-}
-
 ReadResult parseQuestions(const QString &path, QByteArray data)
 {
     FileFacts found;
@@ -280,21 +219,19 @@ ReadResult parseQuestions(const QString &path, QByteArray data)
     found.lfLineEnds = data.indexOf(CR, from) < 0;
     const char lineEnd = found.lfLineEnds ? LF : CR;
 
-    Cursor cursor(data, lineEnd, from);
-    const QByteArray run = cursor.takeCountRun();
-    const std::optional<int64_t> count = parseWholeNumber(run);
-    if (!count)
-        return LoadError::noCount(path, decodeText(run, found.encoding));
-    if (*count < 1 || *count > MaxQuestions)
-        return LoadError::countOutOfRange(path, decodeText(run, found.encoding));
+    const QuestionFormat::CountRun count = QuestionFormat::readCount(data, from);
+    if (!count.isCount()) {
+        const QString run = decodeText(data.mid(count.begin, count.size), found.encoding);
+        return count.number ? LoadError::countOutOfRange(path, run) : LoadError::noCount(path, run);
+    }
     // Empty lines may stand before the count; the first block follows its line.
-    const qsizetype countAt = cursor.position() - run.size();
-    found.firstBlockLine = int(countOf(data, from, countAt, lineEnd)) + 2;
+    found.firstBlockLine = int(countOf(data, from, count.begin, lineEnd)) + 2;
+    Cursor cursor(data, lineEnd, count.end());
     const Span rest = cursor.takeText();
     found.countLineRest = data.mid(rest.begin, rest.size);
     cursor.skipLine();
 
-    const int blocks = int(*count);
+    const int blocks = int(*count.number);
     std::array<QuestionSpans, MaxQuestions> spans;
     for (int i = 0; i < blocks; ++i) {
         QuestionSpans &block = spans[size_t(i)];

@@ -87,14 +87,6 @@ struct FileFacts
 };
 
 
-/// Longest run of bytes taken as the count.
-constexpr int MaxCountRun = 32;
-
-/// Parses a whole number: decimal digits with an optional sign, or a
-/// hexadecimal number after "$", "x", "X", "0x" or "0X". Values too large
-/// for 64 bits saturate, so they still fail any range check.
-std::optional<int64_t> parseWholeNumber(const QByteArray &run);
-
 /// A test as read from a question file: its questions in file order, and
 /// what the reader found out about the file.
 struct LoadedTest
@@ -121,9 +113,9 @@ struct Misalignment
 std::optional<Misalignment> findMisalignment(const LoadedTest &test);
 
 /// Reads a test from the bytes of a question file as they were read, a
-/// byte 26 and whatever follows it included. The count is the first run of
-/// bytes above 32 (at most MaxCountRun of them); it must be a whole number
-/// from 1 to MaxQuestions, and that many blocks are read. Fails first of all
+/// byte 26 and whatever follows it included. The count is read as
+/// QuestionFormat::readCount() reads it and must be one a test may have
+/// (QuestionFormat::isQuestionCount()); that many blocks are read. Fails first of all
 /// if the file is Windows-1251 and this Qt cannot decode it. \a path only
 /// goes into the error. Pass \a data with std::move: the reader then gives
 /// its memory back while it copies the texts out.

@@ -6,7 +6,7 @@
 bool formatsExactly(const QList<Question> &questions, TextEncoding encoding,
                     const QByteArray &countLineRest)
 {
-    if (questions.isEmpty() || questions.size() > MaxQuestions)
+    if (!QuestionFormat::isQuestionCount(questions.size()))
         return false;
     const auto writable = [](const QByteArray &text) {
         return QuestionFormat::forbiddenCharacterAt(text) < 0;

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 // The question file's rules: which characters a text may hold, what is blank, where a block's
-// lines are, what the count line keeps, how an "&" shows, and which encoding a test is saved in.
+// lines are, how the count is read and what its line keeps, how an "&" shows, and which encoding a test is saved in.
 class TestQuestionFormat : public QObject
 {
     Q_OBJECT
@@ -18,6 +18,10 @@ private slots:
     void blanks();
     void blockLines_data();
     void blockLines();
+    void parsesWholeNumbers_data();
+    void parsesWholeNumbers();
+    void readsCount_data();
+    void readsCount();
     void countLine_data();
     void countLine();
     void ampersands_data();
@@ -115,6 +119,97 @@ void TestQuestionFormat::blockLines()
 
     QCOMPARE(QuestionFormat::blockLine(firstBlockLine, block, offset), line);
     QCOMPARE(QuestionFormat::blockAt(firstBlockLine, line), block);
+}
+
+void TestQuestionFormat::parsesWholeNumbers_data()
+{
+    QTest::addColumn<QByteArray>("run");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<qint64>("value");
+
+    QTest::newRow("decimal") << QByteArray("30") << true << qint64(30);
+    QTest::newRow("leading zeros") << QByteArray("0007") << true << qint64(7);
+    QTest::newRow("minus") << QByteArray("-12") << true << qint64(-12);
+    QTest::newRow("dollar hex") << QByteArray("$ff") << true << qint64(255);
+    QTest::newRow("signed hex") << QByteArray("-$10") << true << qint64(-16);
+    QTest::newRow("0X hex") << QByteArray("0X1F") << true << qint64(31);
+    QTest::newRow("hex digit in decimal") << QByteArray("1f") << false << qint64(0);
+    QTest::newRow("prefix only") << QByteArray("0x") << false << qint64(0);
+    QTest::newRow("two signs") << QByteArray("+-1") << false << qint64(0);
+    QTest::newRow("saturates") << QByteArray("$FFFFFFFFFFFFFFFFFFFF") << true
+                               << std::numeric_limits<qint64>::max();
+}
+
+void TestQuestionFormat::parsesWholeNumbers()
+{
+    QFETCH(QByteArray, run);
+    QFETCH(bool, valid);
+    QFETCH(qint64, value);
+
+    const auto parsed = QuestionFormat::parseWholeNumber(run);
+    QCOMPARE(parsed.has_value(), valid);
+    if (valid)
+        QCOMPARE(qint64(*parsed), value);
+}
+
+void TestQuestionFormat::readsCount_data()
+{
+    QTest::addColumn<QString>("text"); // the start of a file
+    QTest::addColumn<QString>("run");  // what is taken as the count
+    QTest::addColumn<bool>("number");  // the run is a whole number
+    QTest::addColumn<bool>("count");   // and a count a test may have
+
+    QTest::newRow("0") << QStringLiteral("0\r\n") << QStringLiteral("0") << true << false;
+    QTest::newRow("1") << QStringLiteral("1\r\n") << QStringLiteral("1") << true << true;
+    QTest::newRow("30") << QStringLiteral("30\r\n") << QStringLiteral("30") << true << true;
+    QTest::newRow("31") << QStringLiteral("31\r\n") << QStringLiteral("31") << true << false;
+    QTest::newRow("-1") << QStringLiteral("-1\r\n") << QStringLiteral("-1") << true << false;
+    QTest::newRow("hex 1E") << QStringLiteral("$1E\r\n") << QStringLiteral("$1E") << true
+                            << true;
+    QTest::newRow("blanks around, 30") << QStringLiteral(" 30 \r\n") << QStringLiteral("30")
+                                       << true << true;
+    QTest::newRow("30 вопросов") << QStringLiteral("30 вопросов\r\n") << QStringLiteral("30")
+                                 << true << true;
+    QTest::newRow("30вопросов, glued") << QStringLiteral("30вопросов\r\n")
+                                       << QStringLiteral("30вопросов") << false << false;
+    QTest::newRow("empty lines before, CR LF") << QStringLiteral("\r\n\r\n\t5\r\n")
+                                               << QStringLiteral("5") << true << true;
+    QTest::newRow("empty lines before, LF") << QStringLiteral("\n\n5\n") << QStringLiteral("5")
+                                            << true << true;
+    QTest::newRow("tab after the count") << QStringLiteral("5\tкласс") << QStringLiteral("5")
+                                         << true << true;
+    // Only the first 32 bytes are the run: the 33rd digit is not part of it.
+    QTest::newRow("over the cap, zeros then 5")
+        << QString(32, u'0') + QStringLiteral("5\r\n") << QString(32, u'0') << true << false;
+    QTest::newRow("at the cap, zeros then 5")
+        << QString(31, u'0') + QStringLiteral("5\r\n") << QString(31, u'0') + u'5' << true
+        << true;
+    QTest::newRow("byte 26 before the count") << QChar(26) + QStringLiteral("5\r\n") << QString()
+                                              << false << false;
+    QTest::newRow("byte 26 glued after the count") << QStringLiteral("5") + QChar(26)
+                                                   << QStringLiteral("5") << true << true;
+    QTest::newRow("no-break space is no blank") << QStringLiteral("\u00a05") << QStringLiteral("\u00a05")
+                                                << false << false;
+    QTest::newRow("empty file") << QString() << QString() << false << false;
+}
+
+void TestQuestionFormat::readsCount()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, run);
+    QFETCH(bool, number);
+    QFETCH(bool, count);
+
+    const QuestionFormat::CountRun ofText = QuestionFormat::readCount(text);
+    QCOMPARE(text.mid(ofText.begin, ofText.size), run);
+    QCOMPARE(ofText.number.has_value(), number);
+    QCOMPARE(ofText.isCount(), count);
+    // The file's bytes give the same count as its text.
+    const QByteArray bytes = text.toUtf8();
+    const QuestionFormat::CountRun ofBytes = QuestionFormat::readCount(bytes);
+    QCOMPARE(QString::fromUtf8(bytes.mid(ofBytes.begin, ofBytes.size)), run);
+    QCOMPARE(ofBytes.number, ofText.number);
+    QCOMPARE(ofBytes.isCount(), count);
 }
 
 void TestQuestionFormat::countLine_data()

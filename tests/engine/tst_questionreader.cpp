@@ -105,8 +105,6 @@ private slots:
     void refusesFileLockedForWriting();
     void keepsFileLockedUntilClose();
     void longTextsOutliveClose();
-    void parsesWholeNumbers_data();
-    void parsesWholeNumbers();
     void readsUtf16AsUtf8_data();
     void readsUtf16AsUtf8();
     void recognisesUtf16WithoutMark_data();
@@ -593,37 +591,6 @@ void TestQuestionReader::longTextsOutliveClose()
     const QList<Question> &questions = testOf(read).questions;
     QCOMPARE(textsOf(questions[0]), big);
     QCOMPARE(textsOf(questions[1]), texts("z"));
-}
-
-void TestQuestionReader::parsesWholeNumbers_data()
-{
-    QTest::addColumn<QByteArray>("run");
-    QTest::addColumn<bool>("valid");
-    QTest::addColumn<qint64>("value");
-
-    QTest::newRow("decimal") << QByteArray("30") << true << qint64(30);
-    QTest::newRow("leading zeros") << QByteArray("0007") << true << qint64(7);
-    QTest::newRow("minus") << QByteArray("-12") << true << qint64(-12);
-    QTest::newRow("dollar hex") << QByteArray("$ff") << true << qint64(255);
-    QTest::newRow("signed hex") << QByteArray("-$10") << true << qint64(-16);
-    QTest::newRow("0X hex") << QByteArray("0X1F") << true << qint64(31);
-    QTest::newRow("hex digit in decimal") << QByteArray("1f") << false << qint64(0);
-    QTest::newRow("prefix only") << QByteArray("0x") << false << qint64(0);
-    QTest::newRow("two signs") << QByteArray("+-1") << false << qint64(0);
-    QTest::newRow("saturates") << QByteArray("$FFFFFFFFFFFFFFFFFFFF") << true
-                               << std::numeric_limits<qint64>::max();
-}
-
-void TestQuestionReader::parsesWholeNumbers()
-{
-    QFETCH(QByteArray, run);
-    QFETCH(bool, valid);
-    QFETCH(qint64, value);
-
-    const auto parsed = parseWholeNumber(run);
-    QCOMPARE(parsed.has_value(), valid);
-    if (valid)
-        QCOMPARE(qint64(*parsed), value);
 }
 
 namespace {

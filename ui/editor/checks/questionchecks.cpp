@@ -176,7 +176,7 @@ QString pointingPhrase(const QString &answer)
 
 QList<Problem> placeProblems(int index)
 {
-    if (index < MaxQuestions)
+    if (QuestionFormat::isReadableQuestion(index))
         return {};
     return {{Kind::TooManyQuestions, Severity::Error, index, Field::Question,
              CheckText::tr("Вопрос лишний. В тесте может быть не больше %n "

@@ -53,7 +53,7 @@ bool TestDocument::hasError(int index) const
     // A question beyond the last the test program reads is an error by its
     // place alone, which moves as questions are added and deleted.
     const QList<Problem> &problems = m_problems[index];
-    return index >= MaxQuestions
+    return !QuestionFormat::isReadableQuestion(index)
         || std::any_of(problems.begin(), problems.end(), [](const Problem &p) {
                return p.severity == Problem::Severity::Error;
            });

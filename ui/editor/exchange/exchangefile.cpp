@@ -23,14 +23,18 @@ struct ExchangeText
     Q_DECLARE_TR_FUNCTIONS(ExchangeText)
 };
 
-// True if \a line starts as a question file's first line does: a count the
-// test program takes.
-bool startsWithCount(const QString &line)
+// True if \a text starts as a question file does: with a count the test
+// program takes, on a line without the braces of GIFT's answers.
+bool startsWithCount(QStringView text)
 {
-    const QString run = line.section(QRegularExpression(QStringLiteral("\\s")), 0, 0,
-                                     QString::SectionSkipEmpty);
-    const std::optional<int64_t> count = parseWholeNumber(run.toLatin1());
-    return count && *count >= 1 && *count <= MaxQuestions;
+    const QuestionFormat::CountRun count = QuestionFormat::readCount(text);
+    if (!count.isCount())
+        return false;
+    // Only blanks stand before the count on its line.
+    qsizetype lineEnd = count.end();
+    while (lineEnd < text.size() && text[lineEnd] != u'\r' && text[lineEnd] != u'\n')
+        ++lineEnd;
+    return !text.sliced(count.begin, lineEnd - count.begin).contains(u'{');
 }
 
 } // namespace
@@ -61,16 +65,12 @@ QStringList linesOf(const QString &text)
 
 std::optional<ExchangeFormat> exchangeFormatOf(const QByteArray &bytes)
 {
-    const QStringList lines = linesOf(decodedText(bytes));
+    const QString text = decodedText(bytes);
+    const QStringList lines = linesOf(text);
     if (AikenFormat::looksLike(lines))
         return ExchangeFormat::Aiken;
-    for (const QString &line : lines) {
-        if (line.trimmed().isEmpty())
-            continue;
-        if (startsWithCount(line) && !line.contains(u'{'))
-            return std::nullopt;
-        break;
-    }
+    if (startsWithCount(text))
+        return std::nullopt;
     if (GiftFormat::looksLike(lines))
         return ExchangeFormat::Gift;
     return std::nullopt;

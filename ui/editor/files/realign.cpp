@@ -82,7 +82,7 @@ std::optional<Realignment> realignTest(const QList<DraftQuestion> &questions,
                                     [](const UnusedText &line) {
                                         return line.kind != UnusedText::Kind::AfterEndMark;
                                     });
-    if (!unread || count < 1 || count > MaxQuestions)
+    if (!unread || !QuestionFormat::isQuestionCount(count))
         return std::nullopt;
 
     QStringList lines = fileLines(questions, facts, leftovers);

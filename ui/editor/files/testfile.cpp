@@ -76,7 +76,7 @@ QString whyNotWritable(const QList<DraftQuestion> &questions)
 {
     if (questions.isEmpty())
         return TestFileText::tr("в тесте нет ни одного вопроса");
-    if (questions.size() > MaxQuestions)
+    if (!QuestionFormat::isQuestionCount(questions.size()))
         return TestFileText::tr("в тесте больше %1 вопросов (сейчас их %2), а программа теста "
                               "читает не больше %1; удалите лишние")
             .arg(MaxQuestions)
