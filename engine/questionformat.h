@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -56,6 +57,15 @@ constexpr int blockLine(int firstBlockLine, int block, int offset = 0)
 constexpr int blockAt(int firstBlockLine, int line)
 {
     return (line - firstBlockLine) / BlockLines;
+}
+
+/// The question, from 1, that line \a line of a file belongs to, where the
+/// first block starts on line \a firstBlockLine and the count asks for
+/// \a count blocks: the one whose block holds it, the last one for a line
+/// after the last block, 0 for a line before the first.
+constexpr int questionOfLine(int firstBlockLine, int count, int line)
+{
+    return line < firstBlockLine ? 0 : std::min(count, blockAt(firstBlockLine, line) + 1);
 }
 
 /// True if \a c is blank: a byte or a character up to 32, the blank. Blanks

@@ -30,8 +30,9 @@ struct QuestionSpans
     std::array<Span, AnswerCount> answers;
 };
 
-// Walks data already cut at its first byte 26, so that a text ends only at
-// a line end or at the end.
+// Walks the data line by line: a text ends at a line end or at the end.
+// Before the first byte 26 the data is cut there; after it, a byte 26 is
+// text like any other.
 class Cursor
 {
 public:
@@ -118,6 +119,22 @@ int linesIn(const QByteArray &data, qsizetype from, qsizetype to, char lineEnd)
     return data[last] == lineEnd ? ends : ends + 1;
 }
 
+// The lines holding text after the byte 26 at \a mark, which the reader
+// reads no further: numbered from the mark's line on, in file order.
+QList<UnusedLine> linesAfterMark(const QByteArray &data, qsizetype mark, char lineEnd)
+{
+    QList<UnusedLine> lines;
+    Cursor cursor(data, lineEnd, mark + 1);
+    for (int line = int(countOf(data, 0, mark, lineEnd)) + 1; !cursor.atEnd(); ++line) {
+        const Span text = cursor.takeText();
+        if (holdsText(data, text))
+            lines.append({UnusedLine::Kind::AfterEndMark, line, -1,
+                          data.mid(text.begin, text.size)});
+        cursor.skipLine();
+    }
+    return lines;
+}
+
 // Notepad's "Unicode" is UTF-16 with the mark. Decoded and read as UTF-8, it
 // reads exactly as the same text saved in UTF-8 does.
 std::optional<FileFacts::Utf16> utf16MarkOf(const QByteArray &data)
@@ -201,8 +218,16 @@ ReadResult parseQuestions(const QString &path, QByteArray data)
         if (const auto unmarked = unmarkedUtf16(data))
             return LoadError::utf16WithoutMark(path, *unmarked == FileFacts::Utf16::BigEndian);
     }
-    if (const qsizetype end = data.indexOf(EndMark); end >= 0)
-        data.truncate(end);
+    // The line ends are those of the text before the mark, where the reader stops.
+    const qsizetype mark = data.indexOf(EndMark);
+    const qsizetype end = mark < 0 ? data.size() : mark;
+    found.lfLineEnds = std::memchr(data.constData(), CR, size_t(end)) == nullptr;
+    const char lineEnd = found.lfLineEnds ? LF : CR;
+    QList<UnusedLine> afterMark;
+    if (mark >= 0) {
+        afterMark = linesAfterMark(data, mark, lineEnd);
+        data.truncate(mark);
+    }
 
     qsizetype from = 0;
     if (found.utf16 != FileFacts::Utf16::No) {
@@ -216,8 +241,6 @@ ReadResult parseQuestions(const QString &path, QByteArray data)
     }
     if (found.encoding == TextEncoding::Windows1251 && !Cp1251::available())
         return LoadError::noDecoder(path);
-    found.lfLineEnds = data.indexOf(CR, from) < 0;
-    const char lineEnd = found.lfLineEnds ? LF : CR;
 
     const QuestionFormat::CountRun count = QuestionFormat::readCount(data, from);
     if (!count.isCount()) {
@@ -263,6 +286,7 @@ ReadResult parseQuestions(const QString &path, QByteArray data)
         }
         cursor.skipLine();
     }
+    found.unusedLines += afterMark;
     found.lineCount = linesIn(data, from, data.size(), lineEnd);
     qsizetype lastText = data.size();
     while (lastText > from && isBlank(data[lastText - 1]))

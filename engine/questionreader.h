@@ -41,6 +41,7 @@ struct UnusedLine
     enum class Kind {
         Separator,      ///< a block's separator line: a sign of a shifted block
         AfterLastBlock, ///< after the last block the count asks for
+        AfterEndMark,   ///< after a byte 26 (Ctrl+Z), where the reader stops
     };
     Kind kind;
     /// Its number in the file, from 1.
@@ -76,9 +77,12 @@ struct FileFacts
     /// " вопроса, 8 класс"), in the file's encoding. The test ignores it.
     QByteArray countLineRest;
     /// Every line holding more than blanks that no question keeps: filled
-    /// separators and text after the last block, in file order.
+    /// separators, text after the last block and after a byte 26, in file
+    /// order. Lines after a byte 26 follow the line ends of the text before
+    /// it and are numbered on from the line it stands on.
     QList<UnusedLine> unusedLines;
-    /// Lines in the file; a last line without its line end counts.
+    /// Lines in the file up to a byte 26; a last line without its line end
+    /// counts.
     int lineCount = 0;
     /// Blocks of eight lines the file holds from the first block's line to its
     /// last line with text, the last one perhaps cut short: what the count

@@ -72,11 +72,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (facts.firstBlockLine < 2)
         std::abort();
     // Every unused line is a line of the file, given once, in file order,
-    // and none of the kept texts.
+    // and none of the kept texts; those after a byte 26 lie beyond the lines
+    // read, but for the text after the mark on its own line, and another
+    // byte 26 is text there.
     int previous = 0;
+    bool afterMark = false;
     for (const UnusedLine &line : facts.unusedLines) {
-        if (line.line <= previous || line.line > facts.lineCount || !clean(line.text))
+        const bool read = line.kind != UnusedLine::Kind::AfterEndMark;
+        const bool whole = read ? clean(line.text)
+                                : !line.text.contains(facts.lfLineEnds ? '\n' : '\r');
+        const bool first = !read && !afterMark;
+        if ((first ? line.line < previous : line.line <= previous) || (afterMark && read)
+            || (read && line.line > facts.lineCount) || !whole)
             std::abort();
+        afterMark = !read;
         previous = line.line;
     }
     if (!clean(facts.countLineRest) || facts.blocksInFile < 0)

@@ -150,21 +150,20 @@ std::optional<Realignment> realignTest(const QList<DraftQuestion> &questions,
     result.leftovers.countLine = leftovers.countLine;
     const int readFrom = best->facts.firstBlockLine;
     for (UnusedLine line : best->facts.unusedLines) {
-        line.line = facts.firstBlockLine + placeBefore(line.line - readFrom, made);
-        const QString text = decodeText(line.text, TextEncoding::Utf8);
-        line.text = encodeText(text, facts.encoding).value_or(line.text);
-        result.facts.unusedLines.append(line);
+        // The question is the realigned reading's; the line the file's as it is.
         UnusedText unused;
+        unused.kind = kindOf(line.kind);
+        unused.question = QuestionFormat::questionOfLine(readFrom, countAfter, line.line);
+        line.line = facts.firstBlockLine + placeBefore(line.line - readFrom, made);
         unused.line = line.line;
-        unused.text = text;
-        if (line.kind == UnusedLine::Kind::Separator) {
-            unused.kind = UnusedText::Kind::Separator;
-            unused.question = line.block + 1;
-        } else {
-            unused.kind = UnusedText::Kind::AfterLastBlock;
-            unused.question = countAfter;
-        }
+        unused.text = decodeText(line.text, TextEncoding::Utf8);
+        line.text = encodeText(unused.text, facts.encoding).value_or(line.text);
+        result.facts.unusedLines.append(line);
         result.leftovers.lines.append(unused);
+    }
+    for (const UnusedLine &line : facts.unusedLines) {
+        if (line.kind == UnusedLine::Kind::AfterEndMark)
+            result.facts.unusedLines.append(line);
     }
     for (const UnusedText &line : leftovers.lines) {
         if (line.kind == UnusedText::Kind::AfterEndMark)

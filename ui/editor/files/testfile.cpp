@@ -54,10 +54,7 @@ std::variant<OpenedTest, LoadError> openTest(const QString &path)
 
 std::variant<OpenedTest, LoadError> openTest(const QString &path, QByteArray data)
 {
-    // Only a file with a byte 26 has text beyond what the reader sees; the
-    // others go to the reader without a copy.
-    const bool marked = data.contains(QuestionFormat::EndMark);
-    ReadResult read = parseQuestions(path, marked ? data : std::move(data));
+    ReadResult read = parseQuestions(path, std::move(data));
     if (auto *error = std::get_if<LoadError>(&read))
         return *error;
     const LoadedTest &test = std::get<LoadedTest>(read);
@@ -67,8 +64,6 @@ std::variant<OpenedTest, LoadError> openTest(const QString &path, QByteArray dat
         opened.questions.append(decodeQuestion(question, test.facts.encoding));
     const int count = int(test.questions.size());
     opened.leftovers = leftoversOf(test.facts, count);
-    if (marked)
-        opened.leftovers.lines += linesAfterEndMark(data, test.facts, count);
     return opened;
 }
 

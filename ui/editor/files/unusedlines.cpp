@@ -3,9 +3,6 @@
 #include "questionformat.h"
 
 #include <QCoreApplication>
-#include <QStringDecoder>
-
-#include <algorithm>
 
 namespace {
 
@@ -15,19 +12,20 @@ struct UnusedLineText
     Q_DECLARE_TR_FUNCTIONS(UnusedLineText)
 };
 
-// The reader reads a marked UTF-16 file as the same text in UTF-8, and only
-// then looks for the byte 26.
-QByteArray asTheReaderSeesIt(const QByteArray &data)
-{
-    const bool little = data.startsWith("\xFF\xFE");
-    if (!little && !data.startsWith("\xFE\xFF"))
-        return data;
-    QStringDecoder decoder(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
-                           QStringDecoder::Flag::Stateless);
-    return QString(decoder.decode(QByteArrayView(data).sliced(2))).toUtf8();
-}
-
 } // namespace
+
+UnusedText::Kind kindOf(UnusedLine::Kind kind)
+{
+    switch (kind) {
+    case UnusedLine::Kind::Separator:
+        return UnusedText::Kind::Separator;
+    case UnusedLine::Kind::AfterLastBlock:
+        return UnusedText::Kind::AfterLastBlock;
+    case UnusedLine::Kind::AfterEndMark:
+        break;
+    }
+    return UnusedText::Kind::AfterEndMark;
+}
 
 FileLeftovers leftoversOf(const FileFacts &facts, int count)
 {
@@ -39,13 +37,8 @@ FileLeftovers leftoversOf(const FileFacts &facts, int count)
         UnusedText line;
         line.line = unused.line;
         line.text = decodeText(unused.text, facts.encoding);
-        if (unused.kind == UnusedLine::Kind::Separator) {
-            line.kind = UnusedText::Kind::Separator;
-            line.question = unused.block + 1;
-        } else {
-            line.kind = UnusedText::Kind::AfterLastBlock;
-            line.question = count;
-        }
+        line.kind = kindOf(unused.kind);
+        line.question = QuestionFormat::questionOfLine(facts.firstBlockLine, count, unused.line);
         leftovers.lines.append(line);
     }
     leftovers.lastLine = facts.lineCount;
@@ -59,35 +52,6 @@ FileLeftovers leftoversOf(const FileFacts &facts, int count)
         }
     }
     return leftovers;
-}
-
-QList<UnusedText> linesAfterEndMark(const QByteArray &data, const FileFacts &facts, int count)
-{
-    const QByteArray seen = asTheReaderSeesIt(data);
-    const qsizetype mark = seen.indexOf(QuestionFormat::EndMark);
-    if (mark < 0)
-        return {};
-    const char lineEnd = facts.lfLineEnds ? QuestionFormat::LF : QuestionFormat::CR;
-    int line = int(std::count(seen.constBegin(), seen.constBegin() + mark, lineEnd)) + 1;
-    QList<UnusedText> lines;
-    const QList<QByteArray> pieces = seen.mid(mark + 1).split(lineEnd);
-    for (qsizetype i = 0; i < pieces.size(); ++i, ++line) {
-        QByteArrayView piece(pieces[i]);
-        // The LF of a CR LF ends the line before, as the reader has it.
-        if (i > 0 && lineEnd == QuestionFormat::CR && piece.startsWith(QuestionFormat::LF))
-            piece = piece.sliced(1);
-        if (!QuestionFormat::hasText(piece))
-            continue;
-        UnusedText unused;
-        unused.kind = UnusedText::Kind::AfterEndMark;
-        unused.line = line;
-        unused.question = line < facts.firstBlockLine
-            ? 0
-            : std::min(count, QuestionFormat::blockAt(facts.firstBlockLine, line) + 1);
-        unused.text = decodeText(piece.toByteArray(), facts.encoding);
-        lines.append(unused);
-    }
-    return lines;
 }
 
 QString describeUnusedLine(const UnusedText &line)

@@ -57,15 +57,13 @@ struct FileLeftovers
     }
 };
 
-/// The rest of the count line and the unused lines of \a facts, decoded
-/// from the file's encoding; \a count is the number of blocks the file's
-/// count asks for.
-FileLeftovers leftoversOf(const FileFacts &facts, int count);
+/// The kind of leftover the reader's unused line of \a kind is.
+UnusedText::Kind kindOf(UnusedLine::Kind kind);
 
-/// The lines with text after the first byte 26 of \a data, a question
-/// file's bytes as read, which gave \a facts and \a count questions. The
-/// reader stops at that byte, so none of them is in \a facts.
-QList<UnusedText> linesAfterEndMark(const QByteArray &data, const FileFacts &facts, int count);
+/// The rest of the count line and the unused lines of \a facts, those after
+/// a byte 26 among them, decoded from the file's encoding; \a count is the
+/// number of blocks the file's count asks for.
+FileLeftovers leftoversOf(const FileFacts &facts, int count);
 
 /// \a line as a teacher reads it: «строка 9, после вопроса 1: «Вопрос 2?»».
 QString describeUnusedLine(const UnusedText &line);
