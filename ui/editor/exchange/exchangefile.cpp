@@ -2,6 +2,7 @@
 #include "exchangefile.h"
 
 #include "aikenformat.h"
+#include "atomicwrite.h"
 #include "giftformat.h"
 #include "questionfile.h"
 #include "questionreader.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -130,21 +130,22 @@ ExportedText exportedText(const QList<DraftQuestion> &questions, ExchangeFormat 
 
 std::optional<QString> writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    const auto failure = [&path](const QString &reason) {
-        return ExchangeText::tr("Не удалось записать файл\n%1\n\nПричина: %2.")
-            .arg(QDir::toNativeSeparators(path), reason);
-    };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(ExchangeText::tr("в эту папку нельзя записать файл (%1)")
-                           .arg(file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString words = file.errorString();
-        file.cancelWriting();
-        file.commit();
-        return failure(ExchangeText::tr("файл не удалось записать целиком (%1)").arg(words));
+    const std::optional<WriteFailure> failed = writeAtomically(path, bytes);
+    if (!failed)
+        return std::nullopt;
+    QString reason;
+    switch (failed->step) {
+    case WriteFailure::Step::Open:
+        reason = ExchangeText::tr("в эту папку нельзя записать файл (%1)");
+        break;
+    case WriteFailure::Step::Write:
+        reason = ExchangeText::tr("файл не удалось записать целиком (%1)");
+        break;
+    case WriteFailure::Step::Replace:
+    case WriteFailure::Step::Commit:
+        reason = ExchangeText::tr("файл не удалось записать (%1)");
+        break;
     }
-    if (!file.commit())
-        return failure(ExchangeText::tr("файл не удалось записать (%1)").arg(file.errorString()));
-    return std::nullopt;
+    return ExchangeText::tr("Не удалось записать файл\n%1\n\nПричина: %2.")
+        .arg(QDir::toNativeSeparators(path), reason.arg(failed->systemWords));
 }

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testfile.h"
 
+#include "atomicwrite.h"
 #include "questionwriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #ifdef Q_OS_WIN
 #  include <qt_windows.h>
@@ -34,9 +34,8 @@ QString failure(const QString &path, const QString &reason, bool existed)
 }
 
 // The system's own words for the failure, for whoever has to fix it.
-QString systemWords(const QSaveFile &file)
+QString systemWords(const QString &words)
 {
-    const QString words = file.errorString();
     return words.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(words);
 }
 
@@ -108,8 +107,14 @@ std::optional<SaveError> saveTest(const QString &path, const QList<DraftQuestion
                                                         "тест снова"),
                                  existed)};
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const QByteArray bytes =
+        formatQuestionFile(test->questions, test->encoding, test->countLineRest);
+    const std::optional<WriteFailure> failed = writeAtomically(path, bytes);
+    if (!failed)
+        return std::nullopt;
+    const QString words = systemWords(failed->systemWords);
+    switch (failed->step) {
+    case WriteFailure::Step::Open: {
         const QFileInfo target(path);
         // The system's words would only say the same again.
         if (target.exists() && !target.isWritable())
@@ -124,45 +129,28 @@ std::optional<SaveError> saveTest(const QString &path, const QList<DraftQuestion
                                  TestFileText::tr("в папке %1 нельзя создать файл: нет прав на "
                                                   "запись в неё, или её нет")
                                          .arg(QDir::toNativeSeparators(target.absolutePath()))
-                                     + systemWords(file),
-                                 existed)};
-    }
-    const QByteArray bytes =
-        formatQuestionFile(test->questions, test->encoding, test->countLineRest);
-    // A full disk can cut a write short without an error, and Qt 6.4's
-    // commit() misses a flush that fails: both are checked here, and the
-    // temporary file is thrown away rather than put over the old one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString words = systemWords(file);
-        file.cancelWriting();
-        file.commit();
-        return SaveError{K::WriteFailed,
-                         failure(path,
-                                 TestFileText::tr("файл не удалось записать целиком (нет места "
-                                                  "на диске?)")
                                      + words,
                                  existed)};
     }
-    // commit() flushes the temporary file, syncs it to the disk and renames
-    // it over the old one; on any failure it removes it again.
-    if (!file.commit()) {
-        if (file.error() == QFileDevice::RenameError)
-            return SaveError{K::CannotReplace,
-                             failure(path,
-                                     TestFileText::tr("новый файл не удалось поставить на место "
-                                                      "прежнего: прежний занят другой "
-                                                      "программой или принадлежит другому "
-                                                      "пользователю")
-                                         + systemWords(file),
-                                     existed)};
-        return SaveError{K::WriteFailed,
+    case WriteFailure::Step::Replace:
+        return SaveError{K::CannotReplace,
                          failure(path,
-                                 TestFileText::tr("файл не удалось записать целиком (нет места "
-                                                  "на диске?)")
-                                     + systemWords(file),
+                                 TestFileText::tr("новый файл не удалось поставить на место "
+                                                  "прежнего: прежний занят другой "
+                                                  "программой или принадлежит другому "
+                                                  "пользователю")
+                                     + words,
                                  existed)};
+    case WriteFailure::Step::Write:
+    case WriteFailure::Step::Commit:
+        break;
     }
-    return std::nullopt;
+    return SaveError{K::WriteFailed,
+                     failure(path,
+                             TestFileText::tr("файл не удалось записать целиком (нет места "
+                                              "на диске?)")
+                                 + words,
+                             existed)};
 }
 
 std::optional<QByteArray> testFileBytes(const QList<DraftQuestion> &questions,
