@@ -120,18 +120,26 @@ int linesIn(const QByteArray &data, qsizetype from, qsizetype to, char lineEnd)
 }
 
 // The lines holding text after the byte 26 at \a mark, which the reader
-// reads no further: numbered from the mark's line on, in file order.
-QList<UnusedLine> linesAfterMark(const QByteArray &data, qsizetype mark, char lineEnd)
+// reads no further: numbered from the mark's line on, in file order. The
+// data ends at the mark afterwards.
+QList<UnusedLine> cutOffAfterMark(QByteArray &data, qsizetype mark, char lineEnd)
 {
     QList<UnusedLine> lines;
+    QList<Span> texts;
     Cursor cursor(data, lineEnd, mark + 1);
     for (int line = int(countOf(data, 0, mark, lineEnd)) + 1; !cursor.atEnd(); ++line) {
         const Span text = cursor.takeText();
-        if (holdsText(data, text))
-            lines.append({UnusedLine::Kind::AfterEndMark, line, -1,
-                          data.mid(text.begin, text.size)});
+        if (holdsText(data, text)) {
+            lines.append({UnusedLine::Kind::AfterEndMark, line, -1, {}});
+            texts.append(text);
+        }
         cursor.skipLine();
     }
+    // Last to first, as the questions' texts: a file of 240 MiB after its
+    // mark then peaks at 248 MiB of memory instead of 488 MiB.
+    for (qsizetype i = lines.size() - 1; i >= 0; --i)
+        lines[i].text = cutOff(data, texts[i]);
+    data.truncate(mark);
     return lines;
 }
 
@@ -224,10 +232,8 @@ ReadResult parseQuestions(const QString &path, QByteArray data)
     found.lfLineEnds = std::memchr(data.constData(), CR, size_t(end)) == nullptr;
     const char lineEnd = found.lfLineEnds ? LF : CR;
     QList<UnusedLine> afterMark;
-    if (mark >= 0) {
-        afterMark = linesAfterMark(data, mark, lineEnd);
-        data.truncate(mark);
-    }
+    if (mark >= 0)
+        afterMark = cutOffAfterMark(data, mark, lineEnd);
 
     qsizetype from = 0;
     if (found.utf16 != FileFacts::Utf16::No) {
