@@ -750,6 +750,14 @@ void TestQuestionReader::reportsUnusedText_data()
         << "1\r\n" + a + "\r\n  \r\n" << QByteArray() << QStringList() << 1 << 11;
     QTest::newRow("last block cut short")
         << QByteArray("1\r\nq\r\nn\r\n1\r\n2") << QByteArray() << QStringList() << 1 << 5;
+    // The lines after a byte 26 are numbered on, but are not the file's lines.
+    QTest::newRow("text after byte 26")
+        << "1\r\n" + a + "\x1a\r\n\r\n" + b << QByteArray()
+        << QStringList{"12: b?", "13: note", "14: b1", "15: b2", "16: b3", "17: b4", "18: b5"}
+        << 1 << 9;
+    QTest::newRow("text on the mark's line")
+        << "1\r\n" + a.chopped(2) + "s\x1at\r\n" << QByteArray()
+        << QStringList{"9: s", "9: t"} << 1 << 9;
 }
 
 void TestQuestionReader::reportsUnusedText()
