@@ -3,12 +3,14 @@
 
 #include "cp1251.h"
 #include "editorwindow.h"
+#include "fileactions.h"
 #include "messageboxes.h"
 #include "testdocument.h"
 #include "translation.h"
 #include "wrappedlineedit.h"
 
 #include <QDialog>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -19,6 +21,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 /// Lines of a block: question, note, answers 1 to 5, separator.
@@ -151,6 +154,22 @@ inline void type(QWidget *edit, const QString &text)
         line->insert(text);
 }
 
+/// How a test answers a file dialog of the window: chooses in \a dialog,
+/// built as the editor builds it and never shown, and gives the path
+/// chosen, or an empty one to cancel.
+using FileDialogAnswer = std::function<QString(QFileDialog &dialog)>;
+
+/// The answer of a teacher who types \a path into the dialog's name field
+/// and presses Enter: the file as the dialog names it then, with the
+/// extension it adds.
+inline FileDialogAnswer typedName(const QString &path)
+{
+    return [path](QFileDialog &dialog) {
+        dialog.selectFile(path);
+        return dialog.selectedFiles().value(0);
+    };
+}
+
 /// What the tests of the editor's window share: a window, made afresh for
 /// each test, and a folder of its own for the files it opens and saves.
 class EditorWindowTest : public QObject
@@ -168,6 +187,10 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_window = std::make_unique<EditorWindow>(installedPath());
+        m_fileAnswers.clear();
+        m_fileDialogs.clear();
+        m_window->fileActions()->setPathChooser(
+            [this](QFileDialog &dialog) { return answerNext(dialog); });
     }
     void cleanup()
     {
@@ -175,6 +198,7 @@ private slots:
         m_window->document()->undoStack()->setClean();
         m_window.reset();
         m_dir.reset();
+        QVERIFY2(m_fileAnswers.isEmpty(), "a file dialog answered in advance never opened");
     }
 
 protected:
@@ -238,6 +262,26 @@ protected:
         questionList()->setCurrentIndex(questionList()->model()->index(row, 0));
     }
 
+    /// Answers the next file dialog the window opens with \a answer; the
+    /// dialogs take the answers given in turn. A dialog no answer waits for
+    /// is cancelled and fails the test, and so does an answer left over.
+    void answerFileDialog(FileDialogAnswer answer) { m_fileAnswers << std::move(answer); }
+
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<EditorWindow> m_window;
+    /// The titles of the file dialogs the window opened, in order.
+    QStringList m_fileDialogs;
+
+private:
+    QString answerNext(QFileDialog &dialog)
+    {
+        m_fileDialogs << dialog.windowTitle();
+        if (m_fileAnswers.isEmpty()) {
+            QTest::qFail("a file dialog opened that the test did not answer", __FILE__, __LINE__);
+            return {};
+        }
+        return m_fileAnswers.takeFirst()(dialog);
+    }
+
+    QList<FileDialogAnswer> m_fileAnswers;
 };

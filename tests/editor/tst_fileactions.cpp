@@ -3,10 +3,10 @@
 #include "editorwindowtest.h"
 #include "wrappedlineedit.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 // The editor's File menu: open and save, unsaved changes, and text no question holds.
@@ -23,10 +23,20 @@ private slots:
     void saysAFileToOpenIsNotThere();
     void savesAsDatWithoutAnExtension();
     void opensFilesWithoutAnExtension();
+    void asksBeforeReplacingAFileTheDialogDidNotName_data();
+    void asksBeforeReplacingAFileTheDialogDidNotName();
+    void buildsEachFileDialogAsTheTeacherSeesIt_data();
+    void buildsEachFileDialogAsTheTeacherSeesIt();
+    void cancelledFileDialogChangesNothing_data();
+    void cancelledFileDialogChangesNothing();
     void showsTextNoQuestionHolds();
     void realignsOnRequest();
     void asksBeforeWritingAFileThatWouldLoseText_data();
     void asksBeforeWritingAFileThatWouldLoseText();
+
+private:
+    /// Does what the File menu's \a action does: "open", "saveAs" or "print".
+    void trigger(const QString &action);
 };
 
 void TestFileActions::savesWithCtrlS()
@@ -65,10 +75,9 @@ void TestFileActions::asksForANameOfANewTest()
     QCOMPARE(m_window->questions().size(), 1);
     type(child<WrappedLineEdit>("questionEdit"), QStringLiteral("Новый вопрос?"));
     const QString target = path(QStringLiteral("new.dat"));
-    {
-        FileDialogAnswer choose(target);
-        QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
-    }
+    answerFileDialog(typedName(target));
+    QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_fileDialogs, QStringList{QStringLiteral("Сохранить тест")});
     QCOMPARE(m_window->filePath(), target);
     QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("new.dat")));
     QVERIFY(contents(target).startsWith(toCp1251(QStringLiteral("1\r\nНовый вопрос?\r\n"))));
@@ -145,19 +154,15 @@ void TestFileActions::saysAFileToOpenIsNotThere()
 void TestFileActions::savesAsDatWithoutAnExtension()
 {
     openNumbered(1);
-    {
-        FileDialogAnswer choose(path(QStringLiteral("история")));
-        QVERIFY(m_window->saveAs());
-    }
+    answerFileDialog(typedName(path(QStringLiteral("история"))));
+    QVERIFY(m_window->saveAs());
     QCOMPARE(m_window->filePath(), path(QStringLiteral("история.dat")));
     QCOMPARE(contents(path(QStringLiteral("история.dat"))), numbered(1));
     QVERIFY(!QFile::exists(path(QStringLiteral("история"))));
 
     // A name with its own extension keeps it.
-    {
-        FileDialogAnswer choose(path(QStringLiteral("тест.txt")));
-        QVERIFY(m_window->saveAs());
-    }
+    answerFileDialog(typedName(path(QStringLiteral("тест.txt"))));
+    QVERIFY(m_window->saveAs());
     QCOMPARE(m_window->filePath(), path(QStringLiteral("тест.txt")));
 }
 
@@ -174,47 +179,162 @@ void TestFileActions::opensFilesWithoutAnExtension()
     // The names each filter shows, once the folder has been read.
     QStringList testFiles;
     QStringList allFiles;
-    QTimer timer;
-    int ticks = 0;
-    const auto shown = [](QFileDialog *dialog) {
-        auto *view = dialog->findChild<QListView *>(QStringLiteral("listView"));
+    const auto shown = [](QFileDialog &dialog) {
+        auto *view = dialog.findChild<QListView *>(QStringLiteral("listView"));
         QStringList names;
         for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
             names << view->model()->index(row, 0, view->rootIndex()).data().toString();
         names.sort();
         return names;
     };
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        // The folder is read in a thread of its own: waited for, within bounds.
-        const QStringList names = shown(dialog);
-        if (testFiles.isEmpty()) {
-            if (names.size() < 5 && ++ticks < 500)
-                return;
-            testFiles = names;
-            dialog->selectNameFilter(dialog->nameFilters().constLast());
-            ticks = 0;
-        } else if (allFiles.isEmpty()) {
-            if (names.size() < 6 && ++ticks < 500)
-                return;
-            allFiles = names;
-            dialog->selectNameFilter(dialog->nameFilters().constFirst());
-            // Typed into the name field, as a teacher would.
-            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
-                ->setText(QStringLiteral("Dtest"));
-            QMetaObject::invokeMethod(dialog, "accept");
-        } else {
-            dialog->reject(); // the file was not taken: seen below
-        }
+    answerFileDialog([&](QFileDialog &dialog) {
+        // The folder is read in a thread of its own: waited for, within
+        // bounds; one not read in time shows in the names compared below.
+        static_cast<void>(QTest::qWaitFor([&] { return shown(dialog).size() >= 5; }));
+        testFiles = shown(dialog);
+        dialog.selectNameFilter(dialog.nameFilters().constLast());
+        static_cast<void>(QTest::qWaitFor([&] { return shown(dialog).size() >= 6; }));
+        allFiles = shown(dialog);
+        dialog.selectNameFilter(dialog.nameFilters().constFirst());
+        // Typed into the name field, as a teacher would.
+        dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+            ->setText(QStringLiteral("Dtest"));
+        return dialog.selectedFiles().value(0);
     });
-    timer.start(10);
     m_window->open();
     QCOMPARE(testFiles, (QStringList{"Dtest", "a.dat", "b.TXT", "folder", "start.dat"}));
     QCOMPARE(allFiles,
              (QStringList{"Dtest", "a.dat", "b.TXT", "c.doc", "folder", "start.dat"}));
     QCOMPARE(m_window->filePath(), path(QStringLiteral("Dtest")));
+}
+
+void TestFileActions::asksBeforeReplacingAFileTheDialogDidNotName_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("replaced");
+
+    QTest::newRow("replaced") << QMessageBox::Yes << true;
+    QTest::newRow("kept") << QMessageBox::No << false;
+}
+
+void TestFileActions::asksBeforeReplacingAFileTheDialogDidNotName()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, replaced);
+
+    openNumbered(2);
+    write(path(QStringLiteral("история.dat")), numbered(1));
+    // As a system's own dialog may: the name as typed, without «.dat».
+    answerFileDialog([this](QFileDialog &) { return path(QStringLiteral("история")); });
+    MessageBoxAnswers asked(answer);
+    QCOMPARE(m_window->saveAs(), replaced);
+    QCOMPARE(asked.texts(),
+             QStringList{QStringLiteral("Файл %1 уже есть. Заменить его?")
+                             .arg(QDir::toNativeSeparators(path(QStringLiteral("история.dat"))))});
+    QCOMPARE(contents(path(QStringLiteral("история.dat"))), replaced ? numbered(2) : numbered(1));
+    QCOMPARE(m_window->filePath(), replaced ? path(QStringLiteral("история.dat")) : path());
+    QVERIFY(!QFile::exists(path(QStringLiteral("история"))));
+}
+
+void TestFileActions::buildsEachFileDialogAsTheTeacherSeesIt_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("saving");
+    QTest::addColumn<QStringList>("types");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("selected"); // in the test's folder; empty for none
+
+    QTest::newRow("open") << "open" << "Открыть тест" << false
+                          << QStringList{QStringLiteral("Файлы теста: .dat, .txt, Moodle (.gift) и "
+                                                        "без расширения (*.dat *.txt *.gift *.)"),
+                                         QStringLiteral("Все файлы (*)")}
+                          << "" << "";
+    QTest::newRow("save as") << "saveAs" << "Сохранить тест" << true
+                             << QStringList{QStringLiteral("Файлы теста (*.dat *.txt)"),
+                                            QStringLiteral("Для Moodle, формат GIFT (*.gift)"),
+                                            QStringLiteral("Для Moodle, формат Aiken "
+                                                           "(*.aiken.txt)"),
+                                            QStringLiteral("Все файлы (*)")}
+                             << "dat" << "Dtest.dat";
+    QTest::newRow("print") << "print" << "Печать в PDF" << true
+                           << QStringList{QStringLiteral("Документы PDF (*.pdf)")} << "pdf"
+                           << "Dtest.pdf";
+}
+
+void TestFileActions::buildsEachFileDialogAsTheTeacherSeesIt()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, title);
+    QFETCH(bool, saving);
+    QFETCH(QStringList, types);
+    QFETCH(QString, suffix);
+    QFETCH(QString, selected);
+
+    openNumbered(1);
+    QString folder;
+    QStringList chosen;
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    QFileDialog::FileMode files = QFileDialog::Directory;
+    QStringList filters;
+    QString defaultSuffix;
+    answerFileDialog([&](QFileDialog &dialog) {
+        folder = dialog.directory().absolutePath();
+        chosen = dialog.selectedFiles();
+        mode = dialog.acceptMode();
+        files = dialog.fileMode();
+        filters = dialog.nameFilters();
+        defaultSuffix = dialog.defaultSuffix();
+        return QString();
+    });
+    trigger(action);
+    QCOMPARE(m_fileDialogs, QStringList{title});
+    // It starts in the folder of the test's file.
+    QCOMPARE(folder, QDir(m_dir->path()).absolutePath());
+    if (!selected.isEmpty())
+        QCOMPARE(chosen, QStringList{path(selected)});
+    QCOMPARE(mode, saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    QCOMPARE(files, saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QCOMPARE(filters, types);
+    QCOMPARE(defaultSuffix, suffix);
+}
+
+void TestFileActions::cancelledFileDialogChangesNothing_data()
+{
+    QTest::addColumn<QString>("action");
+
+    QTest::newRow("open") << "open";
+    QTest::newRow("save as") << "saveAs";
+    QTest::newRow("print") << "print";
+}
+
+void TestFileActions::cancelledFileDialogChangesNothing()
+{
+    QFETCH(QString, action);
+
+    openNumbered(2);
+    type(child<QLineEdit>("noteEdit"), QStringLiteral("Изменено"));
+    const QList<DraftQuestion> before = m_window->questions();
+    const QStringList files = QDir(m_dir->path()).entryList(QDir::Files);
+    answerFileDialog([](QFileDialog &) { return QString(); });
+    const MessageBoxAnswers unsaved(QMessageBox::Discard); // asked before «Открыть…» only
+    trigger(action);
+    QCOMPARE(m_fileDialogs.size(), 1);
+    QCOMPARE(m_window->questions(), before);
+    QCOMPARE(m_window->filePath(), path());
+    QVERIFY(m_window->isWindowModified());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), files);
+    QCOMPARE(contents(path()), numbered(2));
+}
+
+void TestFileActions::trigger(const QString &action)
+{
+    if (action == QLatin1String("open"))
+        m_window->fileActions()->open();
+    else if (action == QLatin1String("saveAs"))
+        m_window->saveAs();
+    else
+        child<QAction>("printAction")->trigger();
 }
 
 void TestFileActions::showsTextNoQuestionHolds()

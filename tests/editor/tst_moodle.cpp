@@ -7,7 +7,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 // Moodle's files in the editor's window: taken in with a report, saved by the type chosen.
@@ -28,6 +27,8 @@ private slots:
 private:
     /// Opens giftWithRemarks(), its report answered, in a window shown and active.
     void openGiftWithRemarks();
+    /// Chooses the type of \a dialog whose name holds \a type, none if empty.
+    static void chooseType(QFileDialog &dialog, const QString &type);
 };
 
 void TestMoodle::takesInMoodleFilesByWhatTheyHold()
@@ -189,6 +190,18 @@ void TestMoodle::refusesAMoodleFileWithNoQuestionToTake()
              qPrintable(report.texts()[0]));
 }
 
+void TestMoodle::chooseType(QFileDialog &dialog, const QString &type)
+{
+    // In its list with the keyboard, as a user does.
+    auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    QVERIFY(types);
+    types->setFocus();
+    for (int n = 0; !type.isEmpty() && !types->currentText().contains(type); ++n) {
+        QVERIFY2(n < types->count(), qPrintable(type));
+        QTest::keyClick(types, Qt::Key_Down);
+    }
+}
+
 void TestMoodle::savesForMoodleByTheTypeChosen_data()
 {
     QTest::addColumn<QString>("typed");
@@ -212,24 +225,11 @@ void TestMoodle::savesForMoodleByTheTypeChosen()
     QFETCH(QString, written);
     QFETCH(QByteArray, starts);
     openNumbered(1);
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        timer.stop();
-        dialog->selectFile(path(typed));
-        // The type chosen in its list with the keyboard, as a user does.
-        auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
-        QVERIFY(types);
-        types->setFocus();
-        for (int n = 0; !type.isEmpty() && !types->currentText().contains(type); ++n) {
-            QVERIFY(n < types->count());
-            QTest::keyClick(types, Qt::Key_Down);
-        }
-        static_cast<QDialog *>(dialog)->accept();
+    answerFileDialog([&](QFileDialog &dialog) {
+        dialog.selectFile(path(typed));
+        chooseType(dialog, type);
+        return QTest::currentTestFailed() ? QString() : dialog.selectedFiles().value(0);
     });
-    timer.start(10);
     MessageBoxAnswers remarks(QMessageBox::Ok); // the notes Aiken has no room for
     QVERIFY(m_window->saveAs());
     QVERIFY2(contents(path(written)).startsWith(starts), contents(path(written)).constData());

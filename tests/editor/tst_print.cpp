@@ -16,8 +16,9 @@ private slots:
 void TestPrint::printsThePaperAndItsKey()
 {
     openNumbered(3);
-    FileDialogAnswer choose(path(QStringLiteral("на бумаге")));
+    answerFileDialog(typedName(path(QStringLiteral("на бумаге"))));
     child<QAction>("printAction")->trigger();
+    QCOMPARE(m_fileDialogs, QStringList{QStringLiteral("Печать в PDF")});
     const QByteArray pdf = contents(path(QStringLiteral("на бумаге.pdf")));
     QVERIFY(pdf.startsWith("%PDF-"));
     QVERIFY2(m_window->statusBar()->currentMessage().contains(QStringLiteral("ключ")),
