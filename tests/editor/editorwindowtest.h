@@ -5,6 +5,7 @@
 #include "editorwindow.h"
 #include "fileactions.h"
 #include "messageboxes.h"
+#include "questionfiles.h"
 #include "testdocument.h"
 #include "translation.h"
 #include "wrappedlineedit.h"
@@ -48,13 +49,6 @@ inline QByteArray contents(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
-}
-
-inline void write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
 }
 
 /// A file whose question 1 lacks its note line, so that question 2's text
@@ -212,13 +206,13 @@ protected:
     QString installedPath() const { return path(QStringLiteral("installed/Dtest.dat")); }
     void makeInstallFolder() const
     {
-        if (!QDir(m_dir->path()).mkpath(QStringLiteral("installed")))
-            qFatal("cannot make the install folder");
+        QVERIFY2(QDir(m_dir->path()).mkpath(QStringLiteral("installed")),
+                 "cannot make the install folder");
     }
     /// A window on a file of \a count numbered questions, shown and active.
     void openNumbered(int count)
     {
-        write(path(), numbered(count));
+        writeFile(path(), numbered(count));
         m_window->show();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         QVERIFY(m_window->openFile(path()));
@@ -242,13 +236,20 @@ protected:
         }
         return lines;
     }
+    /// The window's child of type T named \a name. Where there is none,
+    /// fails the test and gives a stand-in that belongs to no window, so
+    /// that the test goes on to its next check instead of crashing.
     template <class T = QWidget>
     T *child(const char *name) const
     {
         T *found = m_window->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no child %s", name);
-        return found;
+        if (found)
+            return found;
+        QTest::qFail(qPrintable(QStringLiteral("no child %1").arg(QLatin1String(name))),
+                     __FILE__, __LINE__);
+        auto *standIn = new T(m_standIns.get());
+        standIn->setObjectName(QLatin1String(name));
+        return standIn;
     }
     QListView *questionList() const { return child<QListView>("questionList"); }
     QString listText(int row) const
@@ -269,6 +270,8 @@ protected:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<EditorWindow> m_window;
+    /// Owns what child() gives for a child that is not there.
+    std::unique_ptr<QWidget> m_standIns = std::make_unique<QWidget>();
     /// The titles of the file dialogs the window opened, in order.
     QStringList m_fileDialogs;
 

@@ -107,7 +107,7 @@ void TestEditorWindow::remarksWaitForTheFirstEdit()
     // A new test is quiet again; a file opened shows its remarks at once.
     m_window->newTest();
     QCOMPARE(remarks(), waiting);
-    write(path(), "1\r\n"
+    writeFile(path(), "1\r\n"
                       + block({QStringLiteral("Кто основал Казахское ханство?"), QString(),
                                QStringLiteral("Керей и Жанибек"), QString(),
                                QStringLiteral("Абылай"), QStringLiteral("Тауке"),
@@ -455,7 +455,7 @@ void TestEditorWindow::longTextsShowFromTheirStart()
     const QString longAnswer = QStringLiteral(
         "Танская империя, которой правил император Сюань-цзун, в союзе с карлуками и "
         "тюргешами Семиречья");
-    write(path(), "1\r\n" + toCp1251(longQuestion) + "\r\n\r\n" + toCp1251(longAnswer)
+    writeFile(path(), "1\r\n" + toCp1251(longQuestion) + "\r\n\r\n" + toCp1251(longAnswer)
                       + "\r\nб\r\nв\r\nг\r\nд\r\n\r\n");
     QVERIFY(m_window->openFile(path()));
     auto *question = child<WrappedLineEdit>("questionEdit");

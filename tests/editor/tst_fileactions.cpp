@@ -171,9 +171,9 @@ void TestFileActions::opensFilesWithoutAnExtension()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     for (const char *name : {"a.dat", "b.TXT", "Dtest", "c.doc"})
-        write(path(QLatin1String(name)), numbered(1));
+        writeFile(path(QLatin1String(name)), numbered(1));
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
-    write(path(QStringLiteral("folder/inside.dat")), numbered(1));
+    writeFile(path(QStringLiteral("folder/inside.dat")), numbered(1));
     QVERIFY(m_window->saveTo(path(QStringLiteral("start.dat")))); // the dialog starts there
 
     // The names each filter shows, once the folder has been read.
@@ -223,7 +223,7 @@ void TestFileActions::asksBeforeReplacingAFileTheDialogDidNotName()
     QFETCH(bool, replaced);
 
     openNumbered(2);
-    write(path(QStringLiteral("история.dat")), numbered(1));
+    writeFile(path(QStringLiteral("история.dat")), numbered(1));
     // As a system's own dialog may: the name as typed, without «.dat».
     answerFileDialog([this](QFileDialog &) { return path(QStringLiteral("история")); });
     MessageBoxAnswers asked(answer);
@@ -344,7 +344,7 @@ void TestFileActions::showsTextNoQuestionHolds()
     openNumbered(2);
     QVERIFY(!panel->isVisible());
 
-    write(path(), noteLeftOut());
+    writeFile(path(), noteLeftOut());
     QVERIFY(m_window->openFile(path()));
     QVERIFY(panel->isVisible());
     QCOMPARE(list->count(), 2);
@@ -365,7 +365,7 @@ void TestFileActions::showsTextNoQuestionHolds()
     // A count above the blocks there: the missing lines are named, not lost.
     QByteArray threeSaid = numbered(2);
     threeSaid[0] = '3';
-    write(path(), threeSaid);
+    writeFile(path(), threeSaid);
     QVERIFY(m_window->openFile(path()));
     QVERIFY(panel->isVisible());
     QCOMPARE(list->count(), 1);
@@ -382,7 +382,7 @@ void TestFileActions::realignsOnRequest()
 {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    write(path(), noteLeftOut());
+    writeFile(path(), noteLeftOut());
     QVERIFY(m_window->openFile(path()));
     const QList<DraftQuestion> shifted = m_window->questions();
     QCOMPARE(shifted[0].note, QStringLiteral("Верный 1"));
@@ -463,7 +463,7 @@ void TestFileActions::asksBeforeWritingAFileThatWouldLoseText()
 
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    write(path(), noteLeftOut());
+    writeFile(path(), noteLeftOut());
     QVERIFY(m_window->openFile(path()));
     const QString target = install ? path(QStringLiteral("installed/Dtest.dat")) : path();
     QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("installed")));

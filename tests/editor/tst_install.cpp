@@ -42,7 +42,7 @@ void TestInstall::opensTheInstalledTestAtTheStart()
     QFETCH(bool, unreadText);
 
     makeInstallFolder();
-    write(installedPath(), file);
+    writeFile(installedPath(), file);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     const ModalAnswers modals({});
@@ -72,7 +72,7 @@ void TestInstall::opensTheInstalledTestAtTheStart()
 void TestInstall::savesTheInstalledTestInItsPlace()
 {
     makeInstallFolder();
-    write(installedPath(), numbered(2));
+    writeFile(installedPath(), numbered(2));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QVERIFY(m_window->openInstalledTest());
@@ -110,7 +110,7 @@ void TestInstall::startsNewWhenNoInstalledTestOpens()
 
     makeInstallFolder();
     if (inPlace == QLatin1String("file"))
-        write(installedPath(), file);
+        writeFile(installedPath(), file);
     else if (inPlace == QLatin1String("folder"))
         QVERIFY(QDir().mkdir(installedPath()));
     m_window->show();
@@ -170,7 +170,7 @@ void TestInstall::installsForTheTest()
     if (folder)
         QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("installed")));
     if (there)
-        write(target, "old");
+        writeFile(target, "old");
 
     {
         MessageBoxAnswers answers(answer);
@@ -226,7 +226,7 @@ void TestInstall::saysWhenTheTestHoldsItsFile()
     openNumbered(1);
     const QString target = path(QStringLiteral("installed/Dtest.dat"));
     QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("installed")));
-    write(target, numbered(2));
+    writeFile(target, numbered(2));
     QuestionFile running; // as the test program holds it from start to result
     QVERIFY(!running.open(target));
 

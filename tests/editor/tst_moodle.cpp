@@ -36,7 +36,7 @@ void TestMoodle::takesInMoodleFilesByWhatTheyHold()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     // Moodle's own export is named .txt; what it holds tells it apart.
-    write(path(QStringLiteral("moodle.txt")),
+    writeFile(path(QStringLiteral("moodle.txt")),
           "// question: 3  name: Q1\n"
           "::Q1::Who's buried in Grant's tomb?{~Grant ~Jefferson =no one}\n"
           "\n"
@@ -62,7 +62,7 @@ void TestMoodle::asksBeforeClosingAnImportedTest()
 {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    write(path(QStringLiteral("moodle.gift")), "::Q1::Кто основал Казахское ханство?"
+    writeFile(path(QStringLiteral("moodle.gift")), "::Q1::Кто основал Казахское ханство?"
                                                "{=Керей и Жанибек ~Абылай ~Тауке ~Касым ~Есим}\n");
     {
         MessageBoxAnswers report(QMessageBox::Ok);
@@ -89,7 +89,7 @@ void TestMoodle::openGiftWithRemarks()
 {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    write(path(QStringLiteral("moodle.gift")), giftWithRemarks());
+    writeFile(path(QStringLiteral("moodle.gift")), giftWithRemarks());
     MessageBoxAnswers report(QMessageBox::Ok);
     QVERIFY(m_window->openFile(path(QStringLiteral("moodle.gift"))));
     QCOMPARE(report.texts().size(), 1);
@@ -144,7 +144,7 @@ void TestMoodle::keepsTheImportReportUntilSaved()
         MessageBoxAnswers remarks(QMessageBox::Ok);
         QVERIFY(m_window->fileActions()->exportTo(path(QStringLiteral("again.gift"))));
     } else {
-        write(path(), numbered(2));
+        writeFile(path(), numbered(2));
         QVERIFY(m_window->openFile(path()));
     }
     QCOMPARE(importLines(), kept ? report : QStringList());
@@ -180,7 +180,7 @@ void TestMoodle::importReportFollowsItsQuestions()
 void TestMoodle::refusesAMoodleFileWithNoQuestionToTake()
 {
     openNumbered(2);
-    write(path(QStringLiteral("moodle.gift")), "Grant is buried in Grant's tomb.{F}\n");
+    writeFile(path(QStringLiteral("moodle.gift")), "Grant is buried in Grant's tomb.{F}\n");
     MessageBoxAnswers report(QMessageBox::Ok);
     QVERIFY(!m_window->openFile(path(QStringLiteral("moodle.gift"))));
     QCOMPARE(m_window->questions().size(), 2);
