@@ -77,8 +77,8 @@ inline QByteArray giftWithRemarks()
 
 /// Answers the modal windows that open while it lives, in turn: each by
 /// clicking its button of the next name in \a buttons ("yes" is a message
-/// box's Yes, "reject" rejects the window). Keeps each window's objectName, its text and whether it stays on
-/// top of other windows.
+/// box's Yes, "reject" rejects the window). Keeps each window's objectName,
+/// its text and whether it stays on top of other windows.
 class ModalAnswers
 {
 public:
@@ -192,7 +192,8 @@ private slots:
         m_window->document()->undoStack()->setClean();
         m_window.reset();
         m_dir.reset();
-        QVERIFY2(m_fileAnswers.isEmpty(), "a file dialog answered in advance never opened");
+        QVERIFY2(QTest::currentTestFailed() || m_fileAnswers.isEmpty(),
+                 "a file dialog answered in advance never opened");
     }
 
 protected:

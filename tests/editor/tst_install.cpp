@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-// The test installed for the students: opened at the start, saved in its place, installed from the editor.
+// The test installed for the students: opened at the start, saved in its
+// place, installed from the editor.
 class TestInstall : public EditorWindowTest
 {
     Q_OBJECT

@@ -47,8 +47,8 @@ void FileActions::open()
 {
     if (!maybeSave())
         return;
-    const QString path =
-        TestFileDialog::openFileName(m_choosePath, m_window, QFileInfo(m_document.path()).absolutePath());
+    const QString path = TestFileDialog::openFileName(m_choosePath, m_window,
+                                                      QFileInfo(m_document.path()).absolutePath());
     if (!path.isEmpty())
         openFile(path);
 }
