@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTest>
 #include <QtGlobal>
 
 #ifdef Q_OS_WIN
@@ -13,9 +14,17 @@
 #  include <QStringEncoder>
 #endif
 
-/// `text` in Windows-1251. Stops the test program if a character has no
-/// byte there: a text the encoder could not take would make every
-/// comparison lie.
+/// Fails the test unless \a representable, that is unless every character
+/// of \a text has its byte in Windows-1251: a text the encoder could not
+/// take would make every comparison lie.
+inline void verifyCp1251(bool representable, const QString &text)
+{
+    QVERIFY2(representable,
+             qPrintable(QStringLiteral("not representable in Windows-1251: %1").arg(text)));
+}
+
+/// `text` in Windows-1251; fails the test where a character has no byte
+/// there (verifyCp1251()).
 inline QByteArray toCp1251(const QString &text)
 {
 #ifdef Q_OS_WIN
@@ -27,14 +36,12 @@ inline QByteArray toCp1251(const QString &text)
     QByteArray bytes(text.size(), Qt::Uninitialized); // one byte per character
     const int size = WideCharToMultiByte(1251, WC_NO_BEST_FIT_CHARS, wide, int(text.size()),
                                          bytes.data(), int(bytes.size()), nullptr, &lost);
-    if (size != text.size() || lost)
-        qFatal("toCp1251: text not representable in Windows-1251");
+    verifyCp1251(size == text.size() && !lost, text);
     return bytes;
 #else
     QStringEncoder cp1251("windows-1251");
     const QByteArray bytes = cp1251.encode(text);
-    if (!cp1251.isValid() || cp1251.hasError())
-        qFatal("toCp1251: text not representable in Windows-1251");
+    verifyCp1251(cp1251.isValid() && !cp1251.hasError(), text);
     return bytes;
 #endif
 }

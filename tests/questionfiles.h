@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <array>
 
@@ -154,13 +155,14 @@ inline QByteArray questionFileBytes(const QList<FixtureQuestion> &questions,
     return fileOfLines(lines, form);
 }
 
-/// Writes \a contents to \a path, replacing any earlier file.
+/// Writes \a contents to \a path, replacing any earlier file; fails the
+/// test where it cannot.
 inline void writeFile(const QString &path, const QByteArray &contents)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(contents) != contents.size())
-        qFatal("cannot write the fixture %s", qPrintable(path));
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                 && file.write(contents) == contents.size(),
+             qPrintable(QStringLiteral("cannot write the fixture %1").arg(path)));
 }
 
 /// Writes \a contents as \a name in \a dir, replacing any earlier file, and

@@ -3,7 +3,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
@@ -43,27 +42,4 @@ private:
     QTimer m_timer;
     QStringList m_texts;
     QList<QStringList> m_buttons;
-};
-
-/// Chooses \a path in the file dialog that opens while it lives, as the
-/// user would type it and press Enter. On a busy machine the dialog may
-/// still be listing its folder and let the first Enter pass: it is answered
-/// again until it closes.
-class FileDialogAnswer
-{
-public:
-    explicit FileDialogAnswer(const QString &path)
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [path] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            dialog->selectFile(path);
-            static_cast<QDialog *>(dialog)->accept(); // public there, as Enter does
-        });
-        m_timer.start(10);
-    }
-
-private:
-    QTimer m_timer;
 };

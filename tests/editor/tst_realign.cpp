@@ -46,13 +46,14 @@ private slots:
     void leavesAloneWhatItCannotMend();
 
 private:
-    OpenedTest open(const QStringList &lines)
+    /// Writes \a lines as a question file and opens it into \a test; fails
+    /// the test where it does not open.
+    void open(const QStringList &lines, OpenedTest &test)
     {
         writeFile(m_dir.filePath(QStringLiteral("Dtest.dat")), fileOfLines(lines));
         const auto opened = openTest(m_dir.filePath(QStringLiteral("Dtest.dat")));
-        if (!std::holds_alternative<OpenedTest>(opened))
-            qFatal("the fixture does not open");
-        return std::get<OpenedTest>(opened);
+        QVERIFY2(std::holds_alternative<OpenedTest>(opened), "the fixture does not open");
+        test = std::get<OpenedTest>(opened);
     }
 
     QTemporaryDir m_dir;
@@ -125,7 +126,10 @@ void TestRealign::realigns()
     QFETCH(QStringList, questions);
     QFETCH(int, unread);
 
-    const OpenedTest opened = open(file);
+    OpenedTest opened;
+    open(file, opened);
+    if (QTest::currentTestFailed())
+        return;
     const std::optional<Realignment> realigned =
         realignTest(opened.questions, opened.facts, opened.leftovers);
     QVERIFY(realigned);
@@ -169,7 +173,10 @@ void TestRealign::leavesAloneWhatItCannotMend()
 {
     QFETCH(QStringList, file);
 
-    const OpenedTest opened = open(file);
+    OpenedTest opened;
+    open(file, opened);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!realignTest(opened.questions, opened.facts, opened.leftovers));
 }
 

@@ -45,12 +45,29 @@ Texts textsOf(const Question &question)
     return all;
 }
 
-/// The test read from \a result; fails the test where there is none.
+/// Fails the test where the reader refused the file of \a result, naming
+/// the kind of refusal.
+void verifyLoaded(const ReadResult &result)
+{
+    const auto *error = std::get_if<LoadError>(&result);
+    QVERIFY2(!error, qPrintable(QStringLiteral("the reader refused the file: error kind %1")
+                                    .arg(error ? int(error->kind) : -1)));
+}
+
+/// Fails the test where the special file \a path was not \a made.
+void verifyMade(bool made, const QString &path)
+{
+    QVERIFY2(made, qPrintable(QStringLiteral("cannot make the special file %1").arg(path)));
+}
+
+/// The test read from \a result. Where there is none, fails the test and
+/// gives an empty one; the caller returns once QTest::currentTestFailed().
 const LoadedTest &testOf(const ReadResult &result)
 {
-    if (const auto *error = std::get_if<LoadError>(&result))
-        qFatal("the reader refused the file: error kind %d", int(error->kind));
-    return std::get<LoadedTest>(result);
+    static const LoadedTest none;
+    verifyLoaded(result);
+    const auto *test = std::get_if<LoadedTest>(&result);
+    return test ? *test : none;
 }
 
 /// What a refusal names besides its kind: the type of a special file, or
@@ -116,7 +133,8 @@ private slots:
 
 private:
     QString write(const QByteArray &contents) { return writeFixture(m_dir, contents); }
-    /// Puts what \a kind names at a path and returns the path.
+    /// Puts what \a kind names at a path and returns the path; fails the
+    /// test where it cannot.
     QString makeSpecial(const QString &kind);
 
     QTemporaryDir m_dir;
@@ -206,6 +224,8 @@ void TestQuestionReader::readsFile()
     QuestionFile file;
     const ReadResult read = readQuestionFile(write(contents), file);
     const QList<Question> &questions = testOf(read).questions;
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(int(questions.size()), count);
     QVERIFY(file.isOpen());
     for (int i = 0; i < expected.size(); ++i)
@@ -220,6 +240,8 @@ void TestQuestionReader::readsFile()
     const QByteArray held = contents;
     const ReadResult parsedResult = parseQuestions(QStringLiteral("Dtest.dat"), held);
     const QList<Question> &parsed = testOf(parsedResult).questions;
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(parsed.size(), questions.size());
     for (int i = 0; i < count; ++i)
         QCOMPARE(textsOf(parsed[i]), textsOf(questions[i]));
@@ -278,6 +300,8 @@ void TestQuestionReader::readsLineEnds()
     const ReadResult read = parseQuestions(QStringLiteral("Dtest.dat"), contents);
     const QList<Question> &questions = testOf(read).questions;
     const FileFacts &facts = testOf(read).facts;
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(questions.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
         QCOMPARE(textsOf(questions[i]), expected[i]);
@@ -350,6 +374,8 @@ void TestQuestionReader::recognisesEncoding()
     const ReadResult read = parseQuestions(QStringLiteral("Dtest.dat"), contents);
     const QList<Question> &questions = testOf(read).questions;
     const FileFacts &facts = testOf(read).facts;
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(facts.encoding, encoding);
     QCOMPARE(facts.byteOrderMark, byteOrderMark);
     // The texts stay the file's bytes, the mark skipped; decoding waits for the screen.
@@ -392,6 +418,8 @@ void TestQuestionReader::reportsFileFacts()
 
     const ReadResult read = parseQuestions(QStringLiteral("Dtest.dat"), contents);
     const FileFacts &facts = testOf(read).facts;
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(facts.filledSeparators, filledSeparators);
     QCOMPARE(facts.textAfterLastBlock, textAfterLastBlock);
     // Line 2 is kept for the editor, though no test shows it.
@@ -489,13 +517,11 @@ QString TestQuestionReader::makeSpecial(const QString &kind)
                                  .arg(GetCurrentProcessId());
         m_pipe = CreateNamedPipeW(reinterpret_cast<const wchar_t *>(path.utf16()),
                                   PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 1, 0, 0, 0, nullptr);
-        if (m_pipe == INVALID_HANDLE_VALUE)
-            qFatal("cannot make a named pipe");
+        verifyMade(m_pipe != INVALID_HANDLE_VALUE, path);
         return path;
     }
     const QString path = QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("special-") + kind));
-    if (kind == QLatin1String("dir") && !QDir().mkdir(path))
-        qFatal("cannot make a directory");
+    verifyMade(kind != QLatin1String("dir") || QDir().mkdir(path), path);
     return path;
 }
 
@@ -518,8 +544,7 @@ QString TestQuestionReader::makeSpecial(const QString &kind)
         made = symlink("/dev/zero", native);
     else if (kind == QLatin1String("unreadable") && QFile::rename(write("1\r\n"), path))
         made = chmod(native, 0);
-    if (made != 0)
-        qFatal("cannot make the special file");
+    verifyMade(made == 0, path);
     return path;
 }
 
@@ -536,6 +561,8 @@ void TestQuestionReader::rejectsSpecialFiles()
         QSKIP("root reads any file");
 #endif
     const QString path = makeSpecial(kind);
+    if (QTest::currentTestFailed())
+        return;
 
     QuestionFile file;
     const ReadResult read = readQuestionFile(path, file);
@@ -589,6 +616,8 @@ void TestQuestionReader::longTextsOutliveClose()
     const ReadResult read = readQuestionFile(path, file);
     file.close();
     const QList<Question> &questions = testOf(read).questions;
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(textsOf(questions[0]), big);
     QCOMPARE(textsOf(questions[1]), texts("z"));
 }
@@ -639,6 +668,8 @@ void TestQuestionReader::readsUtf16AsUtf8()
                                                utf8ByteOrderMark() + text.toUtf8());
     const LoadedTest &read = testOf(fromUtf16);
     const LoadedTest &same = testOf(fromUtf8);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(read.questions.size(), same.questions.size());
     for (int i = 0; i < read.questions.size(); ++i) {
         QCOMPARE(textsOf(read.questions[i]), textsOf(same.questions[i]));
@@ -714,6 +745,8 @@ void TestQuestionReader::recognisesUtf16WithoutMark()
         QCOMPARE_NE(error->kind, LoadError::Kind::Utf16WithoutMark);
     } else {
         const LoadedTest &test = testOf(read);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(test.questions.size(), 3);
         QCOMPARE(test.facts.encoding, verdict == QLatin1String("UTF-8")
                                           ? TextEncoding::Utf8
@@ -771,6 +804,8 @@ void TestQuestionReader::reportsUnusedText()
     const ReadResult read = parseQuestions(QStringLiteral("Dtest.dat"), toCp1251(
         QString::fromUtf8(contents)));
     const FileFacts &facts = testOf(read).facts;
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(decodeText(facts.countLineRest, facts.encoding), QString::fromUtf8(countLineRest));
     QStringList lines;
     for (const UnusedLine &line : facts.unusedLines)
@@ -814,7 +849,10 @@ void TestQuestionReader::findsShiftedBlocks()
     QFETCH(int, question);
 
     const ReadResult read = parseQuestions(QStringLiteral("Dtest.dat"), contents);
-    const std::optional<Misalignment> shift = findMisalignment(testOf(read));
+    const LoadedTest &test = testOf(read);
+    if (QTest::currentTestFailed())
+        return;
+    const std::optional<Misalignment> shift = findMisalignment(test);
     QCOMPARE(shift.has_value(), line != 0);
     if (shift) {
         QCOMPARE(shift->line, line);

@@ -18,17 +18,19 @@ QStringList textsOf(const QList<Block> &blocks)
     return texts;
 }
 
-/// A file from the sources read through the program's own reader.
-LoadedTest readSourceFile(const QString &relativePath)
+/// Reads \a relativePath, a file from the sources, into \a test through
+/// the program's own reader; fails the test where it cannot.
+void readSourceFile(const QString &relativePath, LoadedTest &test)
 {
     const QString path = QStringLiteral(KHT_SOURCE_DIR "/") + relativePath;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot open %s", qPrintable(path));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(QStringLiteral("cannot open ") + path));
     ReadResult result = parseQuestions(path, file.readAll());
-    if (const auto *error = std::get_if<LoadError>(&result))
-        qFatal("the reader refused %s: error kind %d", qPrintable(path), int(error->kind));
-    return std::get<LoadedTest>(std::move(result));
+    const auto *error = std::get_if<LoadError>(&result);
+    QVERIFY2(!error, qPrintable(QStringLiteral("the reader refused %1: error kind %2")
+                                    .arg(path)
+                                    .arg(error ? int(error->kind) : -1)));
+    test = std::get<LoadedTest>(std::move(result));
 }
 
 QStringList decodedTexts(const LoadedTest &test)
@@ -40,6 +42,15 @@ QStringList decodedTexts(const LoadedTest &test)
             texts << decodeText(answer, test.facts.encoding);
     }
     return texts;
+}
+
+/// The texts of \a relativePath, a file from the sources, decoded; none
+/// where it cannot be read (readSourceFile() fails the test).
+QStringList sourceTexts(const QString &relativePath)
+{
+    LoadedTest test;
+    readSourceFile(relativePath, test);
+    return decodedTexts(test);
 }
 
 /// A Russian test that names a Kazakh khan, bi, clan or place in nearly
@@ -192,12 +203,12 @@ void TestLanguageTest::languageOfTexts_data()
     QTest::addColumn<TestLanguage>("language");
 
     QTest::newRow("Russian sample (Windows-1251)")
-        << decodedTexts(readSourceFile(QStringLiteral("resources/sample/Dtest.dat")))
+        << sourceTexts(QStringLiteral("resources/sample/Dtest.dat"))
         << TestLanguage::Russian;
     // A Russian question whose answers are nearly all Kazakh names and lone
     // Kazakh letters: the font check in the sources.
     QTest::newRow("Russian font check, Kazakh names")
-        << decodedTexts(readSourceFile(QStringLiteral("tools/kazakh-letters.txt")))
+        << sourceTexts(QStringLiteral("tools/kazakh-letters.txt"))
         << TestLanguage::Russian;
     QTest::newRow("Russian, Kazakh names in every question")
         << textsOf(russianWithKazakhNames()) << TestLanguage::Russian;
@@ -255,7 +266,10 @@ void TestLanguageTest::sampleThroughReader()
     QFETCH(TextEncoding, encoding);
     QFETCH(TestLanguage, language);
 
-    const LoadedTest sample = readSourceFile(path);
+    LoadedTest sample;
+    readSourceFile(path, sample);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(sample.facts.encoding, encoding);
     QCOMPARE(sample.questions.size(), qsizetype(MaxQuestions));
     QCOMPARE(testLanguage(sample.questions, sample.facts.encoding), language);

@@ -6,10 +6,10 @@
 #include "label.h"
 #include "loaderrortext.h"
 #include "mainwindow.h"
+#include "questionfiles.h"
 #include "statictext.h"
 
 #include <QAbstractButton>
-#include <QFile>
 #include <QTest>
 
 bool ProgramUnderTest::start(const QList<FixtureQuestion> &questions, QChar rightSlot)
@@ -19,20 +19,25 @@ bool ProgramUnderTest::start(const QList<FixtureQuestion> &questions, QChar righ
 
 bool ProgramUnderTest::startOnFile(const std::optional<QByteArray> &contents, RotationDraw draw)
 {
-    if (!m_dir.isValid())
-        qFatal("ProgramUnderTest: no temporary folder");
+    verifyFolder();
+    if (QTest::currentTestFailed())
+        return false;
     m_path = m_dir.filePath(QStringLiteral("Dtest.dat"));
-    if (contents) {
-        QFile file(m_path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(*contents) != contents->size())
-            qFatal("ProgramUnderTest: cannot write the question file");
-    }
+    if (contents)
+        writeFile(m_path, *contents);
+    if (QTest::currentTestFailed())
+        return false;
     m_program = std::make_unique<Program>(std::move(draw));
     if (const std::optional<LoadError> error = m_program->start(m_path)) {
         m_error = loadErrorBoxText(*error);
         ++m_errorReports;
     }
     return m_program->mainWindow();
+}
+
+void ProgramUnderTest::verifyFolder() const
+{
+    QVERIFY2(m_dir.isValid(), "ProgramUnderTest: no temporary folder");
 }
 
 MainWindow *ProgramUnderTest::mainWindow() const

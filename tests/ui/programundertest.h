@@ -26,7 +26,8 @@ public:
     bool start(const QList<FixtureQuestion> &questions, QChar rightSlot = u'A');
 
     /// Starts on a file holding exactly `contents`; with no contents the
-    /// file is not written at all.
+    /// file is not written at all. Where the file cannot be written, fails
+    /// the test and returns false.
     bool startOnFile(const std::optional<QByteArray> &contents, RotationDraw draw);
 
     QString questionFile() const { return m_path; }
@@ -59,6 +60,9 @@ public:
     void answer(const QString &letters) const;
 
 private:
+    /// Fails the test where the temporary folder could not be made.
+    void verifyFolder() const;
+
     // Declared first so that it outlives the program, which keeps the file open.
     QTemporaryDir m_dir;
     std::unique_ptr<Program> m_program;

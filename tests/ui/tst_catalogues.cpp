@@ -30,12 +30,12 @@ struct Message
     QStringList translations;  ///< one, or one per number form
 };
 
-QList<Message> readCatalogue(const QString &name)
+/// Reads the messages of the catalogue \a name into \a messages; fails the
+/// test where it cannot.
+void readCatalogue(const QString &name, QList<Message> &messages)
 {
     QFile file(QStringLiteral(KHT_CATALOGUES "/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(file.fileName()));
-    QList<Message> messages;
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     QXmlStreamReader xml(&file);
     QString context;
     while (!xml.atEnd()) {
@@ -58,9 +58,7 @@ QList<Message> readCatalogue(const QString &name)
             messages.back().translations << xml.readElementText();
         }
     }
-    if (xml.hasError())
-        qFatal("%s: %s", qPrintable(name), qPrintable(xml.errorString()));
-    return messages;
+    QVERIFY2(!xml.hasError(), qPrintable(name + QStringLiteral(": ") + xml.errorString()));
 }
 
 // The numbered places of a text (%1, %2, %n), which a translation must keep.
@@ -115,7 +113,10 @@ void failWith(const QStringList &faults, const char *what)
 void TestCatalogues::everyTextHasItsKazakhWords()
 {
     QStringList faults;
-    const QList<Message> messages = readCatalogue(QStringLiteral("kazhistory_kk.ts"));
+    QList<Message> messages;
+    readCatalogue(QStringLiteral("kazhistory_kk.ts"), messages);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!messages.isEmpty());
     for (const Message &message : messages) {
         if (message.type == QLatin1String("vanished")
@@ -146,7 +147,11 @@ void TestCatalogues::everyTextHasItsKazakhWords()
 void TestCatalogues::everyWordAfterANumberHasItsRussianForms()
 {
     QStringList faults;
-    for (const Message &message : readCatalogue(QStringLiteral("kazhistory_ru.ts"))) {
+    QList<Message> messages;
+    readCatalogue(QStringLiteral("kazhistory_ru.ts"), messages);
+    if (QTest::currentTestFailed())
+        return;
+    for (const Message &message : std::as_const(messages)) {
         // One, few and many (1 знак, 2 знака, 5 знаков).
         if (!message.type.isEmpty() || message.translations.size() != 3
             || message.translations.contains(QString()))
@@ -160,7 +165,10 @@ void TestCatalogues::qtsOwnTextsHaveTheirKazakhWords()
     QTranslator russian;
     QVERIFY(russian.load(QStringLiteral(KHT_QTBASE_RU)));
     QStringList faults;
-    const QList<Message> messages = readCatalogue(QStringLiteral("qtbase_kk.ts"));
+    QList<Message> messages;
+    readCatalogue(QStringLiteral("qtbase_kk.ts"), messages);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(messages.size() > 1);
     for (const Message &message : messages) {
         const QString translation = message.translations.value(0);

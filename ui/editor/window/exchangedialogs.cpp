@@ -147,22 +147,25 @@ bool exportForMoodle(QWidget *parent, const QString &path, ExchangeFormat format
     return true;
 }
 
-QString askPdfPath(QWidget *parent, const QString &testPath)
+std::unique_ptr<QFileDialog> pdfDialog(QWidget *parent, const QString &testPath)
 {
     const QString name = testPath.isEmpty()
         ? QDir::home().filePath(ExchangeDialogText::tr("Тест.pdf"))
         : QFileInfo(testPath).dir().filePath(QFileInfo(testPath).completeBaseName()
                                              + QStringLiteral(".pdf"));
-    QFileDialog dialog(parent, ExchangeDialogText::tr("Печать в PDF"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({ExchangeDialogText::tr("Документы PDF (*.pdf)")});
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(name);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    QString path = dialog.selectedFiles().constFirst();
-    if (QFileInfo(path).suffix().isEmpty())
+    auto dialog = std::make_unique<QFileDialog>(parent, ExchangeDialogText::tr("Печать в PDF"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilters({ExchangeDialogText::tr("Документы PDF (*.pdf)")});
+    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    dialog->selectFile(name);
+    return dialog;
+}
+
+QString askPdfPath(const PathChooser &choose, QWidget *parent, const QString &testPath)
+{
+    QString path = choose(*pdfDialog(parent, testPath));
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
     return path;
 }

@@ -3,8 +3,11 @@
 
 #include "draftquestion.h"
 #include "exchangefile.h"
+#include "testfiledialog.h"
 
 #include <QString>
+
+#include <memory>
 
 class QFileDialog;
 class QWidget;
@@ -29,10 +32,14 @@ void reportImport(QWidget *parent, const QString &path, const ImportedTest &test
 bool exportForMoodle(QWidget *parent, const QString &path, ExchangeFormat format,
                      const QList<DraftQuestion> &questions, const QString &heading);
 
-/// Asks where to put the test on paper, a PDF file, starting beside the
-/// test's file \a testPath (or in the home folder for a new test). A name
-/// typed without an extension gets «.pdf». Empty if the user cancelled.
-QString askPdfPath(QWidget *parent, const QString &testPath);
+/// The dialog that asks where to put the test on paper, a PDF file,
+/// starting beside the test's file \a testPath (or in the home folder for
+/// a new test).
+std::unique_ptr<QFileDialog> pdfDialog(QWidget *parent, const QString &testPath);
+
+/// Asks where to put the test on paper in pdfDialog(), shown by \a choose.
+/// A name without an extension gets «.pdf». Empty if the user cancelled.
+QString askPdfPath(const PathChooser &choose, QWidget *parent, const QString &testPath);
 
 /// Writes the paper of \a questions with its key to \a path (PaperTest), in
 /// the language of a test saved in \a encoding. Says why where it could not.

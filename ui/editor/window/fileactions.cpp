@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QKeySequence>
 
+#include <utility>
 #include <variant>
 
 namespace {
@@ -46,8 +47,8 @@ void FileActions::open()
 {
     if (!maybeSave())
         return;
-    const QString path =
-        TestFileDialog::openFileName(m_window, QFileInfo(m_document.path()).absolutePath());
+    const QString path = TestFileDialog::openFileName(m_choosePath, m_window,
+                                                      QFileInfo(m_document.path()).absolutePath());
     if (!path.isEmpty())
         openFile(path);
 }
@@ -137,7 +138,7 @@ bool FileActions::saveAs()
     const QString start = m_document.path().isEmpty()
         ? QDir::home().filePath(QStringLiteral("Dtest.dat"))
         : m_document.path();
-    const QString path = TestFileDialog::saveFileName(m_window, start);
+    const QString path = TestFileDialog::saveFileName(m_choosePath, m_window, start);
     return !path.isEmpty() && (exportFormatOf(path) ? exportTo(path) : saveTo(path));
 }
 
@@ -169,7 +170,7 @@ bool FileActions::exportTo(const QString &path)
 
 void FileActions::printPaper()
 {
-    const QString path = askPdfPath(m_window, m_document.path());
+    const QString path = askPdfPath(m_choosePath, m_window, m_document.path());
     if (!path.isEmpty())
         printTo(path);
 }
@@ -240,4 +241,9 @@ bool FileActions::maybeSave()
     default:
         return false;
     }
+}
+
+void FileActions::setPathChooser(PathChooser choose)
+{
+    m_choosePath = std::move(choose);
 }

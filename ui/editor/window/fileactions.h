@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "testfiledialog.h"
+
 #include <QObject>
 #include <QString>
 
@@ -74,6 +76,9 @@ public:
     /// Asks about unsaved changes and saves if so asked; false if the
     /// teacher chose to stay with the test.
     bool maybeSave();
+    /// Shows every file dialog through \a choose from now on, instead of
+    /// TestFileDialog::exec().
+    void setPathChooser(PathChooser choose);
 
 signals:
     /// \a message for the status line.
@@ -99,4 +104,5 @@ private:
     LiveChecks &m_checks;
     QString m_installPath;
     QWidget *m_window;
+    PathChooser m_choosePath = TestFileDialog::exec;
 };

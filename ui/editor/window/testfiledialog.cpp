@@ -58,36 +58,52 @@ private:
 
 namespace TestFileDialog {
 
-QString openFileName(QWidget *parent, const QString &folder)
+QString exec(QFileDialog &dialog)
 {
-    QFileDialog dialog(parent, FileDialogText::tr("Открыть тест"), folder);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilters({FileDialogText::tr("Файлы теста: .dat, .txt, Moodle (.gift) и без "
-                                           "расширения (*.dat *.txt *.gift *.)"),
-                           FileDialogText::tr("Все файлы (*)")});
-    // Qt's dialog makes its widgets when it is shown, in exec().
-    QMetaObject::invokeMethod(
-        &dialog, [&dialog] { showFilesWithoutExtension(dialog); }, Qt::QueuedConnection);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
 }
 
-QString saveFileName(QWidget *parent, const QString &start)
+std::unique_ptr<QFileDialog> openDialog(QWidget *parent, const QString &folder)
 {
-    QFileDialog dialog(parent, FileDialogText::tr("Сохранить тест"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({FileDialogText::tr("Файлы теста (*.dat *.txt)"),
-                           FileDialogText::tr("Все файлы (*)")});
-    dialog.setDefaultSuffix(QStringLiteral("dat"));
-    offerExchangeTypes(dialog);
-    dialog.selectFile(start);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    auto dialog = std::make_unique<QFileDialog>(parent, FileDialogText::tr("Открыть тест"), folder);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
+    dialog->setNameFilters({FileDialogText::tr("Файлы теста: .dat, .txt, Moodle (.gift) и без "
+                                            "расширения (*.dat *.txt *.gift *.)"),
+                            FileDialogText::tr("Все файлы (*)")});
+    // Qt's dialog makes its widgets when it is shown, in exec().
+    QFileDialog *made = dialog.get();
+    QMetaObject::invokeMethod(
+        made, [made] { showFilesWithoutExtension(*made); }, Qt::QueuedConnection);
+    return dialog;
+}
+
+QString openFileName(const PathChooser &choose, QWidget *parent, const QString &folder)
+{
+    return choose(*openDialog(parent, folder));
+}
+
+std::unique_ptr<QFileDialog> saveDialog(QWidget *parent, const QString &start)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, FileDialogText::tr("Сохранить тест"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilters({FileDialogText::tr("Файлы теста (*.dat *.txt)"),
+                            FileDialogText::tr("Все файлы (*)")});
+    dialog->setDefaultSuffix(QStringLiteral("dat"));
+    offerExchangeTypes(*dialog);
+    dialog->selectFile(start);
+    return dialog;
+}
+
+QString saveFileName(const PathChooser &choose, QWidget *parent, const QString &start)
+{
+    QString path = choose(*saveDialog(parent, start));
+    if (path.isEmpty())
         return {};
-    QString path = dialog.selectedFiles().constFirst();
     // A dialog that left the extension off did not ask about the file with it.
     if (!QFileInfo(path).fileName().contains(QLatin1Char('.'))) {
         path += QStringLiteral(".dat");
