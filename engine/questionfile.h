@@ -46,7 +46,8 @@ public:
     /// close(): the test program does from the start of a test to its
     /// result. Asks as a writer would, without waiting: for write access on
     /// Windows, for an exclusive lock elsewhere. Writes nothing and holds
-    /// nothing afterwards. False where \a path cannot be opened at all.
+    /// nothing afterwards. False where \a path cannot be opened so: where it
+    /// is missing, and on Windows where it may not be written at all.
     static bool isHeld(const QString &path);
 
 private:
