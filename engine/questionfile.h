@@ -14,7 +14,7 @@ QString questionFilePath();
 
 /// The question file, open for reading from the start of the test until the
 /// result summary closes it. What differs between systems (the path, open,
-/// close, the size and a read) lives in questionfile_win.cpp and
+/// close, the size, a read and isHeld()) lives in questionfile_win.cpp and
 /// questionfile_unix.cpp; what reads the whole file, in questionfile.cpp.
 class QuestionFile
 {
@@ -40,6 +40,15 @@ public:
     /// Closes the file and releases the lock; does nothing if not open.
     void close();
     bool isOpen() const { return m_handle != -1; }
+
+    /// True if \a path is held open now so that no one may write it, as a
+    /// QuestionFile of this or another program holds it from open() to
+    /// close(): the test program does from the start of a test to its
+    /// result. Asks as a writer would, without waiting: for write access on
+    /// Windows, for an exclusive lock elsewhere. Writes nothing and holds
+    /// nothing afterwards. False where \a path cannot be opened so: where it
+    /// is missing, and on Windows where it may not be written at all.
+    static bool isHeld(const QString &path);
 
 private:
     /// The file's size as the system reports it now; 0 if unknown.

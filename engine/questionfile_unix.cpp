@@ -3,6 +3,8 @@
 // shared advisory lock while the test runs.
 #include "questionfile.h"
 
+#include <QFile>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -108,4 +110,16 @@ void QuestionFile::close()
     if (m_handle != -1)
         ::close(int(m_handle)); // releases the lock too
     m_handle = -1;
+}
+
+bool QuestionFile::isHeld(const QString &path)
+{
+    // The shared lock open() takes refuses an exclusive one at once.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd); // releases the lock, if it was taken
+    return held;
 }

@@ -3,6 +3,8 @@
 // test runs.
 #include "questionfile.h"
 
+#include <QDir>
+
 #include <qt_windows.h>
 
 #include <algorithm>
@@ -74,4 +76,19 @@ void QuestionFile::close()
     if (m_handle != -1)
         CloseHandle(reinterpret_cast<HANDLE>(m_handle));
     m_handle = -1;
+}
+
+bool QuestionFile::isHeld(const QString &path)
+{
+    // open() shares the file for reading only: asking to write it is refused
+    // for as long as it is open.
+    const QString native = QDir::toNativeSeparators(path);
+    const HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t *>(native.utf16()),
+                                      GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_SHARING_VIOLATION;
+    CloseHandle(handle);
+    return false;
 }

@@ -5,7 +5,8 @@
 #include <QString>
 
 /// Windows-1251, the question file's encoding: decoded by the system's own
-/// converter on Windows (MultiByteToWideChar), by Qt's decoders elsewhere.
+/// converter on Windows (MultiByteToWideChar), by Qt's decoders elsewhere:
+/// textcodec_win.cpp and textcodec_unix.cpp.
 namespace Cp1251 {
 
 /// True if Windows-1251 can be decoded here.

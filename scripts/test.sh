@@ -13,7 +13,7 @@ build=build/test
 cmake -S . -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_COMPILER=clang++ \
-    -DKHT_SANITIZE=ON -DKHT_FUZZ=ON -DKHT_TESTS=ON
+    -DKHT_SANITIZE=ON -DKHT_FUZZ=ON -DKHT_TESTS=ON -DKHT_WERROR=ON
 cmake --build "$build" -j"${KHT_JOBS:-$(nproc)}"
 
 export QT_QPA_PLATFORM=offscreen

@@ -169,7 +169,7 @@ fi
 
 build=build/windows
 "$qt_prefix/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DKHT_TESTS=ON -DKHT_TOOLS=OFF -DKHT_BENCH=OFF \
+    -DKHT_TESTS=ON -DKHT_TOOLS=OFF -DKHT_BENCH=OFF -DKHT_WERROR=ON \
     -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
 cmake --build "$build" -j"$jobs"
 

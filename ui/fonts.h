@@ -25,9 +25,14 @@ void registerFaces();
 /// The font names the design face and then its stand-in.
 QFont face(const char *family, int pixels, bool bold = false, bool italic = false);
 
+/// True if the system has neither the design face \a family nor its
+/// stand-in, so that face() draws it from the program's own files.
+bool usesOwnFiles(const char *family);
+
 /// Tahoma, as face() gives it. On Windows, where the built-in Tahoma stands
-/// in, the font prefers antialiasing: Qt then draws each glyph whole, its
-/// hyphens and dashes included, with font smoothing switched off too.
+/// in (usesOwnFiles()), the font prefers antialiasing: Qt then draws each
+/// glyph whole, its hyphens and dashes included, with font smoothing
+/// switched off too. fonts_win.cpp and fonts_unix.cpp.
 QFont tahoma(int pixels, bool bold = false);
 
 } // namespace Fonts

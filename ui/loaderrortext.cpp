@@ -7,12 +7,6 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#ifdef Q_OS_WIN
-#  include <qt_windows.h>
-#else
-#  include <cstring>
-#endif
-
 namespace {
 
 // The context of these texts in a translation.
@@ -45,23 +39,11 @@ QString fixCount()
 
 QString systemErrorText(int code)
 {
-#ifdef Q_OS_WIN
-    // strerror() knows only the C library's numbers, not GetLastError()'s;
-    // the system words them itself, in the language of the user's Windows.
-    wchar_t *text = nullptr;
-    const DWORD size = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
-                                          | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                      nullptr, DWORD(code), 0, reinterpret_cast<LPWSTR>(&text),
-                                      0, nullptr);
-    QString description = QString::fromWCharArray(text, int(size)).trimmed();
-    LocalFree(text);
+    QString description = systemErrorWords(code).trimmed();
     if (description.endsWith(QLatin1Char('.')))
         description.chop(1);
     if (description.isEmpty())
         return LoadErrorText::tr("системная ошибка %1").arg(code);
-#else
-    const QString description = QString::fromLocal8Bit(std::strerror(code));
-#endif
     return LoadErrorText::tr("системная ошибка %1 (%2)").arg(code).arg(description);
 }
 

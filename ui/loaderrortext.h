@@ -24,3 +24,9 @@ QString loadErrorBoxText(const LoadError &error);
 /// The error box's title: the program's name in the same language or
 /// languages as loadErrorBoxText().
 QString loadErrorBoxTitle(const LoadError &error);
+
+/// The system's own words for its error \a code, as the system gives them:
+/// FormatMessage() of a GetLastError() code on Windows, in the language of
+/// the user's Windows; strerror() of an errno elsewhere. Empty where the
+/// system has none. loaderrortext_win.cpp and loaderrortext_unix.cpp.
+QString systemErrorWords(int code);

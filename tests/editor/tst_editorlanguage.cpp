@@ -82,6 +82,7 @@ private slots:
     void firstStartFollowsTheSystem();
     void commandsFollowTheLocale_data();
     void commandsFollowTheLocale();
+    void commandsSpeakTheDisplayLanguage();
     void namesTheTestsLanguage_data();
     void namesTheTestsLanguage();
     void testsLanguageFollowsTypingAndEncoding();
@@ -376,6 +377,19 @@ void TestEditorLanguage::commandsFollowTheLocale()
     }
     QCOMPARE(languageName(fromEnvironment), languageName(expected));
 #endif
+}
+
+void TestEditorLanguage::commandsSpeakTheDisplayLanguage()
+{
+    // On Windows the commands go by the display language, which a test can
+    // choose only as it starts: under Wine, LC_ALL sets it. The Windows
+    // build runs this twice, once for each language (tests/editor).
+    const QString language = qEnvironmentVariable("KHT_DISPLAY_LANGUAGE");
+    if (language.isEmpty())
+        QSKIP("needs KHT_DISPLAY_LANGUAGE=kk or ru, and the display language it names");
+    const TestLanguage expected =
+        language == QLatin1String("kk") ? TestLanguage::Kazakh : TestLanguage::Russian;
+    QCOMPARE(languageName(CommandLine::systemLanguage()), languageName(expected));
 }
 
 void TestEditorLanguage::namesTheTestsLanguage_data()

@@ -463,12 +463,10 @@ void TestTestFile::refusesAFileTheTestHolds()
 {
     const QByteArray old = questionFileBytes(numberedQuestions(1));
     writeFile(path(), old);
-    QVERIFY(!heldByTestProgram(path()));
     {
         // As the test program holds its question file from start to result.
         QuestionFile running;
         QVERIFY(!running.open(path()));
-        QVERIFY(heldByTestProgram(path()));
         const auto error = saveTest(path(), russian());
         QVERIFY(error);
         QCOMPARE(error->kind, SaveError::Kind::HeldByTest);
@@ -476,9 +474,7 @@ void TestTestFile::refusesAFileTheTestHolds()
                  qPrintable(error->message));
         QCOMPARE(fileContents(path()), old);
     }
-    QVERIFY(!heldByTestProgram(path()));
     QVERIFY(!saveTest(path(), russian()));
-    QVERIFY(!heldByTestProgram(path("nothing here.dat")));
 }
 
 QTEST_MAIN(TestTestFile)

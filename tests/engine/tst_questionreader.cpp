@@ -121,6 +121,7 @@ private slots:
     void rejectsSpecialFiles();
     void refusesFileLockedForWriting();
     void keepsFileLockedUntilClose();
+    void tellsWhetherFileIsHeld();
     void longTextsOutliveClose();
     void readsUtf16AsUtf8_data();
     void readsUtf16AsUtf8();
@@ -602,6 +603,28 @@ void TestQuestionReader::keepsFileLockedUntilClose()
     QCOMPARE(OtherProgram::openForWriting(path), OtherProgram::Refused);
     file.close();
     QCOMPARE(OtherProgram::openForWriting(path), 0);
+}
+
+void TestQuestionReader::tellsWhetherFileIsHeld()
+{
+    const QString path = write("1\r\n" + rawBlock(texts("a")));
+    QVERIFY(!QuestionFile::isHeld(path));
+    // Asking keeps no one out afterwards.
+    QCOMPARE(OtherProgram::openForWriting(path), 0);
+    {
+        QuestionFile file;
+        QVERIFY(!file.open(path));
+        QVERIFY(QuestionFile::isHeld(path));
+        QCOMPARE(OtherProgram::openForReading(path), 0);
+    }
+    QVERIFY(!QuestionFile::isHeld(path));
+    {
+        // Another writer keeps writers out as the test does.
+        const OtherProgram::Writer writer(path);
+        QVERIFY(writer.holds());
+        QVERIFY(QuestionFile::isHeld(path));
+    }
+    QVERIFY(!QuestionFile::isHeld(m_dir.filePath(QStringLiteral("nothing here.dat"))));
 }
 
 void TestQuestionReader::longTextsOutliveClose()

@@ -19,6 +19,7 @@ private slots:
     void registeredFaces();
     void designFaceOrStandIn_data();
     void designFaceOrStandIn();
+    void tahomaDrawnWhole();
 };
 
 void TestFonts::registeredFaces_data()
@@ -93,6 +94,23 @@ void TestFonts::designFaceOrStandIn()
              qPrintable(QStringLiteral("shown in %1").arg(shown.family())));
     QCOMPARE(shown.bold(), font.bold());
     QCOMPARE(shown.italic(), font.italic());
+}
+
+void TestFonts::tahomaDrawnWhole()
+{
+    // Only GDI cuts the built-in Tahoma's glyphs short; Windows' own Tahoma
+    // and FreeType's drawing of any Tahoma are left as the system has them.
+#ifdef Q_OS_WIN
+    const bool antialiased = Fonts::usesOwnFiles("Tahoma");
+#else
+    const bool antialiased = false;
+#endif
+    for (const bool bold : {false, true}) {
+        const QFont font = Fonts::tahoma(13, bold);
+        QCOMPARE(font.styleStrategy() == QFont::PreferAntialias, antialiased);
+        QCOMPARE(font.families(), Fonts::face("Tahoma", 13, bold).families());
+        QCOMPARE(font.bold(), bold);
+    }
 }
 
 QTEST_MAIN(TestFonts)

@@ -14,10 +14,6 @@
 
 #include <algorithm>
 
-#ifdef Q_OS_WIN
-#include <qt_windows.h>
-#endif
-
 namespace {
 
 // The context of these texts in a translation.
@@ -310,21 +306,6 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 }
 
 } // namespace CommandLine
-
-TestLanguage CommandLine::systemLanguage()
-{
-#ifdef Q_OS_WIN
-    // Windows keeps the display language apart from the locale's formats,
-    // and no locale variable is set.
-    return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_KAZAK ? TestLanguage::Kazakh
-                                                                   : TestLanguage::Russian;
-#else
-    QStringList variables;
-    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
-        variables << qEnvironmentVariable(name);
-    return languageOfLocale(variables);
-#endif
-}
 
 TestLanguage CommandLine::languageOfLocale(const QStringList &variables)
 {

@@ -2,21 +2,12 @@
 #include "testfile.h"
 
 #include "atomicwrite.h"
+#include "questionfile.h"
 #include "questionwriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-
-#ifdef Q_OS_WIN
-#  include <qt_windows.h>
-#else
-#  include <cerrno>
-#  include <fcntl.h>
-#  include <sys/file.h>
-#  include <unistd.h>
-#endif
 
 namespace {
 
@@ -100,7 +91,7 @@ std::optional<SaveError> saveTest(const QString &path, const QList<DraftQuestion
         return SaveError{K::NotWritable, failure(path, whyNotWritable(questions), existed)};
     // Elsewhere than on Windows the rename below would succeed, and the test
     // would go on with the file it had read: the teacher is told either way.
-    if (heldByTestProgram(path))
+    if (QuestionFile::isHeld(path))
         return SaveError{K::HeldByTest,
                          failure(path, TestFileText::tr("программа теста сейчас открыта и держит "
                                                         "этот файл; закройте её и сохраните "
@@ -160,31 +151,4 @@ std::optional<QByteArray> testFileBytes(const QList<DraftQuestion> &questions,
     if (!test)
         return std::nullopt;
     return formatQuestionFile(test->questions, test->encoding, test->countLineRest);
-}
-
-bool heldByTestProgram(const QString &path)
-{
-#ifdef Q_OS_WIN
-    // The test shares its file for reading only: asking to write it is
-    // refused for as long as the test holds it. Nothing is written.
-    const QString native = QDir::toNativeSeparators(path);
-    const HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t *>(native.utf16()),
-                                      GENERIC_WRITE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        return GetLastError() == ERROR_SHARING_VIOLATION;
-    CloseHandle(handle);
-    return false;
-#else
-    // The test holds a shared lock from its start to its result; an
-    // exclusive one is then refused at once.
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return false;
-    const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd); // releases the lock, if it was taken
-    return held;
-#endif
 }

@@ -23,7 +23,7 @@ struct SaveError
         ReadOnly,      ///< the file there may not be written
         WriteFailed,   ///< writing or flushing failed (a full disk, say)
         CannotReplace, ///< the new file could not take the old one's place
-        HeldByTest,    ///< the test program has the file open (heldByTestProgram())
+        HeldByTest,    ///< the test program has the file open (QuestionFile::isHeld())
     };
 
     Kind kind;
@@ -63,7 +63,7 @@ std::variant<OpenedTest, LoadError> openTest(const QString &path, QByteArray dat
 /// \a path. \a countLineRest follows the count on line 1 as
 /// QuestionFormat::keptCountLineRest() keeps it. The encoding is
 /// savingEncoding() of both, as the editor shows it. Refused while the test
-/// program holds \a path (heldByTestProgram()). On failure \a path is as
+/// program holds \a path (QuestionFile::isHeld()). On failure \a path is as
 /// it was, no temporary file is left, and the reason is returned.
 std::optional<SaveError> saveTest(const QString &path, const QList<DraftQuestion> &questions,
                                   const QString &countLineRest = QString());
@@ -72,11 +72,6 @@ std::optional<SaveError> saveTest(const QString &path, const QList<DraftQuestion
 /// empty where they cannot be written (whyNotWritable()).
 std::optional<QByteArray> testFileBytes(const QList<DraftQuestion> &questions,
                                         const QString &countLineRest = QString());
-
-/// True if a running test program holds \a path open, as it does its
-/// question file from the start of a test to its result: on Windows it lets
-/// no one write the file, elsewhere it holds a shared lock on it.
-bool heldByTestProgram(const QString &path);
 
 /// Why \a questions cannot be written at all, in Russian; empty if they can.
 QString whyNotWritable(const QList<DraftQuestion> &questions);

@@ -2,6 +2,7 @@
 #include "dialogs.h"
 
 #include "questionchecks.h"
+#include "questionfile.h"
 #include "readaccess.h"
 #include "testfile.h"
 
@@ -105,7 +106,7 @@ bool installTest(QWidget *parent, const QString &path, const QList<DraftQuestion
 {
     const QString target = QDir::toNativeSeparators(path);
     // Said before anything is asked: no answer would help while it is open.
-    if (heldByTestProgram(path)) {
+    if (QuestionFile::isHeld(path)) {
         tellUser(parent, QMessageBox::Warning, heldByTestText(path));
         return false;
     }

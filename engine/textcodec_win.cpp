@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Windows-1251 on Windows: the system's own converter. A Qt built without ICU
+// has no decoder for it, while every Windows has the code page.
 #include "textcodec.h"
 
-#ifdef Q_OS_WIN
-#  include <qt_windows.h>
-#  include <algorithm>
-#else
-#  include <QStringDecoder>
-#endif
+#include <qt_windows.h>
+
+#include <algorithm>
 
 namespace Cp1251 {
 
-#ifdef Q_OS_WIN
-
-// The system's own converter: a Qt built without ICU has no decoder for
-// Windows-1251, while every Windows has the code page.
 bool available()
 {
     static const bool valid = IsValidCodePage(1251) != 0;
@@ -39,25 +34,5 @@ QString decode(const QByteArray &bytes)
     text.truncate(used);
     return text;
 }
-
-#else
-
-bool available()
-{
-    static const bool valid = QStringDecoder("windows-1251").isValid();
-    return valid;
-}
-
-QString decode(const QByteArray &bytes)
-{
-    // Stateless for a single-byte code page, but a fresh decoder per text
-    // keeps one text's trailing bytes from ever reaching the next.
-    QStringDecoder decoder("windows-1251");
-    if (!decoder.isValid())
-        return {};
-    return decoder.decode(bytes);
-}
-
-#endif
 
 } // namespace Cp1251
