@@ -18,11 +18,11 @@ need_static_qt
 # ImageMagick's import, as docs/screenshots/setup-kk-wine.png. The first
 # page writes nothing; the setup is ended there.
 shoot_setup() {
-    local version setup setup_pid window=
-    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt 2>/dev/null || true)
-    setup=build/windows/kazhistory-$version-setup.exe
-    if [[ -z $version || ! -e $setup ]]; then
-        echo "No $setup: run scripts/windows.sh for the installer's page." >&2
+    # download_names sets all four.
+    # shellcheck disable=SC2034
+    local version name setup='' msi setup_pid window=''
+    if ! download_names || [[ ! -e $setup ]]; then
+        echo "No ${setup:-setup in $windows_build}: run scripts/windows.sh for the installer's page." >&2
         return 1
     fi
     command -v import >/dev/null || {
