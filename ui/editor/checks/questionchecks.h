@@ -38,7 +38,7 @@ struct Problem
     /// count for what follows the last question.
     int question;
     Field field;
-    /// What is wrong and what to do, in Russian, as a sentence.
+    /// What is wrong and what to do, as a sentence in the language spoken.
     QString message;
 
     bool operator==(const Problem &other) const
@@ -77,7 +77,7 @@ QList<Problem> testProblems(const QList<DraftQuestion> &questions,
 /// text after the last block the count reads. \a count is the file's count.
 QList<Problem> checkFileFacts(const FileFacts &facts, int count);
 
-/// Where \a problem is, in Russian: «Вопрос 3, ответ 2», «Тест».
+/// Where \a problem is, in the language spoken: «Вопрос 3, ответ 2», «Тест».
 QString placeOf(const Problem &problem);
 
 /// \a problem in one line, its place first: «Вопрос 3, ответ 2: ответ пуст.

@@ -16,7 +16,7 @@ struct ExportedText
 {
     QByteArray bytes;
     int questions = 0;
-    /// In Russian, one sentence each.
+    /// In the language spoken, one sentence each.
     QStringList remarks;
 };
 

@@ -12,9 +12,9 @@
 #include <optional>
 #include <variant>
 
-/// Why a test could not be saved. `message` is a complete Russian text for
-/// the teacher: the path, what went wrong, and, where there was a file,
-/// that it is whole.
+/// Why a test could not be saved. `message` is a complete text for the
+/// teacher, in the language spoken: the path, what went wrong, and, where
+/// there was a file, that it is whole.
 struct SaveError
 {
     enum class Kind {
@@ -78,5 +78,6 @@ std::optional<QByteArray> testFileBytes(const QList<DraftQuestion> &questions,
 /// no one write the file, elsewhere it holds a shared lock on it.
 bool heldByTestProgram(const QString &path);
 
-/// Why \a questions cannot be written at all, in Russian; empty if they can.
+/// Why \a questions cannot be written at all, in the language spoken; empty
+/// if they can.
 QString whyNotWritable(const QList<DraftQuestion> &questions);
