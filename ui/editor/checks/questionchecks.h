@@ -99,6 +99,15 @@ QString afterColon(QString sentence);
 /// first block starts on \a firstBlockLine; 0 for the whole test.
 int lineOf(const Problem &problem, int firstBlockLine);
 
+/// The characters of \a texts that Windows-1251 has no byte for, as Qt's
+/// Windows-1251 encoder finds them (encodeText()), each once, in the order
+/// they first stand. They make the file UTF-8; the notices on a text, on
+/// the test and under the question form name these.
+QString outsideWindows1251(const QStringList &texts);
+
+/// \a characters quoted one by one, for a notice: «ә», «қ».
+QString quotedCharacters(const QString &characters);
+
 /// The phrase of \a answer that points at other answers or at a position
 /// («все ответы верны», «А и Б»); empty if there is none.
 QString pointingPhrase(const QString &answer);
