@@ -1,16 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules the editor's parts share about a text, each decided in one
-// place: which of its characters Windows-1251 lacks (outsideWindows1251()).
-// Every part that acts on it is asked here about the same texts, so that no
-// part can come to decide it otherwise.
+// place: when a text is empty (the question file's own rule,
+// QuestionFormat::hasText()) and which of its characters Windows-1251 lacks
+// (outsideWindows1251()). Every part that acts on either is asked here about
+// the same texts, so that no part can come to decide it otherwise.
+#include "aikenformat.h"
+#include "exportedtext.h"
+#include "giftformat.h"
 #include "labelfit.h"
+#include "papertest.h"
 #include "questionchecks.h"
 #include "questionform.h"
+#include "testdocument.h"
 
 #include <QLabel>
 #include <QtTest>
 
 #include <memory>
+
+namespace {
+
+/// A question with nothing wrong in it.
+DraftQuestion sound()
+{
+    DraftQuestion question;
+    question.text = QStringLiteral("Кто основал Казахское ханство?");
+    question.note = QStringLiteral("Султаны Керей и Жанибек.");
+    question.answers = {QStringLiteral("Керей и Жанибек"), QStringLiteral("Касым и Хакназар"),
+                        QStringLiteral("Есим и Тауке"), QStringLiteral("Едиге и Тохтамыш"),
+                        QStringLiteral("Абылай и Кенесары")};
+    return question;
+}
+
+DraftQuestion with(Field field, const QString &text)
+{
+    DraftQuestion question = sound();
+    question.setText(field, text);
+    return question;
+}
+
+bool found(const QList<Problem> &problems, Problem::Kind kind, Field field)
+{
+    return std::any_of(problems.begin(), problems.end(), [&](const Problem &problem) {
+        return problem.kind == kind && problem.field == field;
+    });
+}
+
+} // namespace
 
 class TestTextRules : public QObject
 {
@@ -20,12 +56,96 @@ private slots:
     void initTestCase() { m_fit = std::make_unique<LabelFit>(); }
     void cleanupTestCase() { m_fit.reset(); }
 
+    void emptyIsTheFormatsRule_data();
+    void emptyIsTheFormatsRule();
     void lettersOutsideWindows1251_data();
     void lettersOutsideWindows1251();
 
 private:
     std::unique_ptr<LabelFit> m_fit;
 };
+
+void TestTextRules::emptyIsTheFormatsRule_data()
+{
+    QTest::addColumn<QString>("text");
+    // The text holds more than blanks: the checks take it for a text.
+    QTest::addColumn<bool>("hasText");
+    // What the test window shows of it does: the paper and another program
+    // get it.
+    QTest::addColumn<bool>("showsText");
+
+    // Word's blank that does not break: the test window shows it as a gap.
+    QTest::newRow("no-break space") << QStringLiteral("\u00a0") << true << true;
+    QTest::newRow("no-break space among blanks") << QStringLiteral(" \u00a0\t") << true << true;
+    QTest::newRow("a space") << QStringLiteral(" ") << false << false;
+    QTest::newRow("spaces") << QStringLiteral("   ") << false << false;
+    QTest::newRow("a tab") << QStringLiteral("\t") << false << false;
+    QTest::newRow("tabs and spaces") << QStringLiteral(" \t \t") << false << false;
+    QTest::newRow("a lone LF") << QStringLiteral("\n") << false << false;
+    QTest::newRow("vertical tab and form feed") << QStringLiteral("\v\f") << false << false;
+    // Up to 32 everything is blank, what Qt calls a space or not.
+    QTest::newRow("a control character") << QString(QChar(1)) << false << false;
+    // Unicode's other spaces are above 32: text.
+    QTest::newRow("em space") << QStringLiteral("\u2003") << true << true;
+    QTest::newRow("thin space") << QStringLiteral("\u2009") << true << true;
+    QTest::newRow("ideographic space") << QStringLiteral("\u3000") << true << true;
+    QTest::newRow("next line, U+0085") << QStringLiteral("\u0085") << true << true;
+    QTest::newRow("zero-width space") << QStringLiteral("\u200b") << true << true;
+    QTest::newRow("empty") << QString() << false << false;
+    // The window hides a single "&": there is a text, and nothing shows.
+    QTest::newRow("a single ampersand") << QStringLiteral("&") << true << false;
+    QTest::newRow("a single ampersand among blanks") << QStringLiteral(" & ") << true << false;
+    QTest::newRow("a doubled ampersand shows one") << QStringLiteral("&&") << true << true;
+    QTest::newRow("a letter among blanks") << QStringLiteral("  Ы ") << true << true;
+}
+
+void TestTextRules::emptyIsTheFormatsRule()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, hasText);
+    QFETCH(bool, showsText);
+
+    // The format's rule, and what the texts for outside keep of a text.
+    QCOMPARE(QuestionFormat::hasText(text), hasText);
+    QCOMPARE(QuestionFormat::withoutOuterBlanks(text).isEmpty(), !hasText);
+
+    // The checks: an empty question or answer is an error ...
+    const QList<Problem> question = checkQuestion({with(Field::Question, text)}, 0, *m_fit);
+    QCOMPARE(found(question, Problem::Kind::Empty, Field::Question), !hasText);
+    const QList<Problem> answer = checkQuestion({with(Field::Answer3, text)}, 0, *m_fit);
+    QCOMPARE(found(answer, Problem::Kind::Empty, Field::Answer3), !hasText);
+    // ... and two empty answers are not the same answer twice.
+    DraftQuestion twice = with(Field::Answer3, text);
+    twice.setText(Field::Answer4, text);
+    const QList<Problem> same = checkQuestion({twice}, 0, *m_fit);
+    QCOMPARE(found(same, Problem::Kind::SameAnswers, Field::Answer4), hasText);
+
+    // The question list names an empty question so.
+    TestDocument document(*m_fit);
+    document.reset({with(Field::Question, text)});
+    const QString listed = document.data(document.index(0)).toString();
+    QCOMPARE(listed.endsWith(QStringLiteral("(пустой вопрос)")), !hasText);
+
+    // The paper leaves out a wrong answer that shows nothing.
+    const QList<PaperQuestion> paper = PaperTest::paperQuestions({with(Field::Answer3, text)});
+    QCOMPARE(paper.constFirst().answers.size(), showsText ? AnswerCount : AnswerCount - 1);
+
+    // So does an export, and of a question that shows nothing, all of it.
+    QStringList remarks;
+    const std::optional<ExportedQuestion> exported =
+        exportedQuestion(with(Field::Answer3, text), 0, remarks);
+    QVERIFY(exported);
+    QCOMPARE(exported->wrong.size(), showsText ? AnswerCount - 1 : AnswerCount - 2);
+    QCOMPARE(exportedQuestion(with(Field::Question, text), 0, remarks).has_value(), showsText);
+    // A note and the words after the count are not shown: only blanks are
+    // nothing there.
+    const std::optional<ExportedQuestion> noted =
+        exportedQuestion(with(Field::Note, text), 0, remarks);
+    QVERIFY(noted);
+    QCOMPARE(noted->note.isEmpty(), !hasText);
+    QCOMPARE(GiftFormat::write({}, text).bytes.isEmpty(), !hasText);
+    QCOMPARE(AikenFormat::write({}, text).remarks.isEmpty(), !hasText);
+}
 
 void TestTextRules::lettersOutsideWindows1251_data()
 {

@@ -74,7 +74,7 @@ void checkText(const QString &text, Field field, int index, const LabelFit &fit,
 
     if (const qsizetype at = QuestionFormat::forbiddenCharacterAt(text); at >= 0)
         add(Kind::BreaksFile, Severity::Error, forbiddenCharacterMessage(text, at));
-    if (shown && text.trimmed().isEmpty()) {
+    if (shown && !QuestionFormat::hasText(text)) {
         add(Kind::Empty, Severity::Error,
             field == Field::Question ? CheckText::tr("Вопрос пуст. Впишите его текст.")
                                      : CheckText::tr("Ответ пуст. Впишите его текст."));
@@ -194,7 +194,7 @@ QList<Problem> checkQuestion(const QList<DraftQuestion> &questions, int index,
         const Field field = Field(f);
         const QString text = question.textOf(field);
         checkText(text, field, index, fit, problems);
-        if (!isAnswer(field) || text.trimmed().isEmpty())
+        if (!isAnswer(field) || !QuestionFormat::hasText(text))
             continue;
         for (int earlier = int(Field::Answer1); earlier < f; ++earlier) {
             if (comparable(question.textOf(Field(earlier))) == comparable(text)) {

@@ -197,10 +197,10 @@ ExportedText write(const QList<DraftQuestion> &questions, const QString &heading
                                           "в файле их нет.")
                                 .arg(listed(withNotes));
     }
-    if (!heading.trimmed().isEmpty())
+    if (const QString words = QuestionFormat::withoutOuterBlanks(heading); !words.isEmpty())
         exported.remarks << AikenText::tr("Надпись в первой строке файла («%1») в формат Aiken "
                                           "не входит.")
-                                .arg(heading.trimmed());
+                                .arg(words);
     exported.bytes = lines.join(QStringLiteral("\r\n")).toUtf8();
     return exported;
 }

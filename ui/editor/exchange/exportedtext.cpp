@@ -13,7 +13,7 @@ struct ExportText
 
 QString shown(const QString &text)
 {
-    return QuestionFormat::shownText(text).trimmed();
+    return QuestionFormat::withoutOuterBlanks(QuestionFormat::shownText(text));
 }
 
 } // namespace
@@ -24,7 +24,7 @@ std::optional<ExportedQuestion> exportedQuestion(const DraftQuestion &question, 
     ExportedQuestion exported;
     exported.text = shown(question.text);
     exported.right = shown(question.answers[0]);
-    exported.note = question.note.trimmed();
+    exported.note = QuestionFormat::withoutOuterBlanks(question.note);
     for (int n = 1; n < AnswerCount; ++n) {
         const QString answer = shown(question.answers[size_t(n)]);
         if (!answer.isEmpty())

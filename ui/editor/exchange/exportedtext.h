@@ -21,8 +21,9 @@ struct ExportedText
 };
 
 /// A question as another program takes it: its texts as the test window
-/// shows them (a single "&" dropped, "&&" as "&"), trimmed, the right answer
-/// apart and the empty wrong ones left out.
+/// shows them (a single "&" dropped, "&&" as "&") without the blanks at their
+/// ends (QuestionFormat::withoutOuterBlanks()), the right answer apart and
+/// the wrong ones that show no text left out.
 struct ExportedQuestion
 {
     QString text;

@@ -420,8 +420,8 @@ ExportedText write(const QList<DraftQuestion> &questions, const QString &heading
         for (const QString &line : text.split(u'\n'))
             lines << QStringLiteral("// %1").arg(line);
     };
-    if (!heading.trimmed().isEmpty()) {
-        comment(heading.trimmed());
+    if (const QString words = QuestionFormat::withoutOuterBlanks(heading); !words.isEmpty()) {
+        comment(words);
         lines << QString();
     }
     for (int i = 0; i < questions.size(); ++i) {
