@@ -42,3 +42,20 @@ std::optional<ExportedQuestion> exportedQuestion(const DraftQuestion &question, 
     remarks << ExportText::tr("Вопрос %1 не выгружен: %2.").arg(index + 1).arg(reason);
     return std::nullopt;
 }
+
+ExportedText writeQuestions(const QList<DraftQuestion> &questions, const QStringList &opening,
+                            const QuestionLines &linesOf)
+{
+    ExportedText exported;
+    QStringList lines = opening;
+    for (int i = 0; i < questions.size(); ++i) {
+        const std::optional<ExportedQuestion> question =
+            exportedQuestion(questions[i], i, exported.remarks);
+        if (!question)
+            continue;
+        lines << linesOf(*question, i) << QString();
+        ++exported.questions;
+    }
+    exported.bytes = lines.join(QStringLiteral("\r\n")).toUtf8();
+    return exported;
+}
