@@ -5,6 +5,7 @@
 // (outsideWindows1251()). Every part that acts on either is asked here about
 // the same texts, so that no part can come to decide it otherwise.
 #include "aikenformat.h"
+#include "draftquestions.h"
 #include "exportedtext.h"
 #include "giftformat.h"
 #include "labelfit.h"
@@ -19,25 +20,6 @@
 #include <memory>
 
 namespace {
-
-/// A question with nothing wrong in it.
-DraftQuestion sound()
-{
-    DraftQuestion question;
-    question.text = QStringLiteral("Кто основал Казахское ханство?");
-    question.note = QStringLiteral("Султаны Керей и Жанибек.");
-    question.answers = {QStringLiteral("Керей и Жанибек"), QStringLiteral("Касым и Хакназар"),
-                        QStringLiteral("Есим и Тауке"), QStringLiteral("Едиге и Тохтамыш"),
-                        QStringLiteral("Абылай и Кенесары")};
-    return question;
-}
-
-DraftQuestion with(Field field, const QString &text)
-{
-    DraftQuestion question = sound();
-    question.setText(field, text);
-    return question;
-}
 
 bool found(const QList<Problem> &problems, Problem::Kind kind, Field field)
 {
