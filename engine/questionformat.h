@@ -143,6 +143,17 @@ struct CountRun
 CountRun readCount(QByteArrayView data, qsizetype from = 0);
 CountRun readCount(QStringView text, qsizetype from = 0);
 
+/// \a text without the blanks (isBlank()) at its ends: empty where it holds
+/// no text (hasText()). Blanks only; a no-break space, say, is text and stays.
+inline QString withoutOuterBlanks(QStringView text)
+{
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text.toString();
+}
+
 /// What the writer ends every line with.
 inline QByteArray lineEnd()
 {

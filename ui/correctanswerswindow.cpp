@@ -1,24 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "correctanswerswindow.h"
 
+#include "correctanswerswindowdesign.h"
 #include "flatbutton.h"
 #include "flatmemo.h"
-#include "fonts.h"
 
 #include <QKeyEvent>
 #include <QScreen>
 
-namespace {
-
-// The window's design.
-constexpr QSize ClientSize{571, 525};
-constexpr QRect MemoBox{0, 0, 571, 494};         // Memo
-constexpr QRect CloseButtonBox{456, 496, 113, 25}; // FlatButton1
-constexpr QColor White{255, 255, 255};
-constexpr QColor ButtonHover{235, 234, 225};
-constexpr QColor ButtonDown{217, 214, 197};
-
-} // namespace
+namespace Design = CorrectAnswersWindowDesign;
 
 CorrectAnswersWindow::CorrectAnswersWindow(const QStringList &lines, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -27,25 +17,25 @@ CorrectAnswersWindow::CorrectAnswersWindow(const QStringList &lines, QWidget *pa
 {
     setObjectName(QStringLiteral("PravOtv"));
     setWindowTitle(tr("Правильные ответы."));
-    setFixedSize(ClientSize);
+    setFixedSize(Design::ClientSize);
     QPalette white = palette();
-    white.setColor(QPalette::Window, White);
+    white.setColor(QPalette::Window, Design::White);
     setPalette(white);
     setAutoFillBackground(true);
 
     m_memo = new FlatMemo(this);
     m_memo->setObjectName(QStringLiteral("Memo"));
-    m_memo->setGeometry(MemoBox);
-    m_memo->setFont(Fonts::tahoma(13));
+    m_memo->setGeometry(Design::MemoBox);
+    m_memo->setFont(Design::memoFont());
     m_memo->setAccessibleName(tr("Правильные ответы"));
     for (const QString &line : lines)
         m_memo->appendLine(line);
 
     auto *closeButton = new FlatButton(this);
     closeButton->setObjectName(QStringLiteral("FlatButton1"));
-    closeButton->setGeometry(CloseButtonBox);
-    closeButton->setFont(Fonts::tahoma(13, true));
-    closeButton->setColors(White, ButtonHover, ButtonDown);
+    closeButton->setGeometry(Design::CloseButtonBox);
+    closeButton->setFont(Design::closeButtonFont());
+    closeButton->setColors(Design::White, Design::ButtonHover, Design::ButtonDown);
     closeButton->setFocusLook(true);
     closeButton->setText(tr("Закрыть окно"));
     connect(closeButton, &FlatButton::clicked, this, &QDialog::accept);

@@ -78,10 +78,8 @@ private slots:
     void switchingRetranslatesAtOnce();
     void choiceSurvivesARestart_data();
     void choiceSurvivesARestart();
-    void firstStartFollowsTheSystem_data();
-    void firstStartFollowsTheSystem();
-    void commandsFollowTheLocale_data();
-    void commandsFollowTheLocale();
+    void firstStartAndCommandsFollowTheSystem_data();
+    void firstStartAndCommandsFollowTheSystem();
     void commandsSpeakTheDisplayLanguage();
     void namesTheTestsLanguage_data();
     void namesTheTestsLanguage();
@@ -286,37 +284,7 @@ void TestEditorLanguage::choiceSurvivesARestart()
              !kazakh);
 }
 
-void TestEditorLanguage::firstStartFollowsTheSystem_data()
-{
-    QTest::addColumn<QStringList>("uiLanguages");
-    QTest::addColumn<TestLanguage>("expected");
-    QTest::newRow("Kazakh with its country")
-        << QStringList{QStringLiteral("kk-KZ"), QStringLiteral("kk")} << TestLanguage::Kazakh;
-    QTest::newRow("Kazakh alone") << QStringList{QStringLiteral("kk")} << TestLanguage::Kazakh;
-    QTest::newRow("Kazakh with its script")
-        << QStringList{QStringLiteral("kk-Cyrl-KZ")} << TestLanguage::Kazakh;
-    QTest::newRow("Kazakh before Russian")
-        << QStringList{QStringLiteral("kk-KZ"), QStringLiteral("ru-RU")} << TestLanguage::Kazakh;
-    // Only the language the system shows its own windows in counts.
-    QTest::newRow("Russian before Kazakh")
-        << QStringList{QStringLiteral("ru-RU"), QStringLiteral("kk-KZ")} << TestLanguage::Russian;
-    QTest::newRow("Russian") << QStringList{QStringLiteral("ru-KZ")} << TestLanguage::Russian;
-    QTest::newRow("English, a third language")
-        << QStringList{QStringLiteral("en-US"), QStringLiteral("en")} << TestLanguage::Russian;
-    QTest::newRow("none known") << QStringList() << TestLanguage::Russian;
-}
-
-void TestEditorLanguage::firstStartFollowsTheSystem()
-{
-    QFETCH(QStringList, uiLanguages);
-    QFETCH(TestLanguage, expected);
-    QCOMPARE(languageName(EditorWindow::languageOfSystem(uiLanguages)), languageName(expected));
-    // Nothing chosen yet: the first start goes by this machine's system.
-    QCOMPARE(languageName(EditorWindow::savedLanguage()),
-             languageName(EditorWindow::languageOfSystem(QLocale::system().uiLanguages())));
-}
-
-void TestEditorLanguage::commandsFollowTheLocale_data()
+void TestEditorLanguage::firstStartAndCommandsFollowTheSystem_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("lcAll");
@@ -330,6 +298,11 @@ void TestEditorLanguage::commandsFollowTheLocale_data()
     QTest::newRow("LANG Russian") << none << none << none << ru << TestLanguage::Russian;
     QTest::newRow("LANG Kazakh, bare") << none << none << none << QStringLiteral("kk")
                                        << TestLanguage::Kazakh;
+    QTest::newRow("LANG Kazakh with a modifier")
+        << none << none << none << QStringLiteral("kk_KZ.UTF-8@cyrillic") << TestLanguage::Kazakh;
+    // Kazakhstan's country is not the language.
+    QTest::newRow("LANG Russian of Kazakhstan")
+        << none << none << none << QStringLiteral("ru_KZ.UTF-8") << TestLanguage::Russian;
     QTest::newRow("LANG English") << none << none << none << QStringLiteral("en_US.UTF-8")
                                   << TestLanguage::Russian;
     QTest::newRow("nothing set") << none << none << none << none << TestLanguage::Russian;
@@ -343,11 +316,14 @@ void TestEditorLanguage::commandsFollowTheLocale_data()
         << QStringLiteral("kk") << ru << ru << ru << TestLanguage::Kazakh;
     QTest::newRow("LANGUAGE's first of a list")
         << QStringLiteral("kk_KZ:ru_RU:en") << none << none << ru << TestLanguage::Kazakh;
+    QTest::newRow("LANGUAGE Kazakh with its country, then bare")
+        << QStringLiteral("kk_KZ:kk") << none << none << none << TestLanguage::Kazakh;
+    // Only the language the system would speak first counts.
     QTest::newRow("LANGUAGE with Kazakh second")
         << QStringLiteral("ru_RU:kk_KZ") << none << none << kk << TestLanguage::Russian;
 }
 
-void TestEditorLanguage::commandsFollowTheLocale()
+void TestEditorLanguage::firstStartAndCommandsFollowTheSystem()
 {
     QFETCH(QString, language);
     QFETCH(QString, lcAll);
@@ -357,8 +333,9 @@ void TestEditorLanguage::commandsFollowTheLocale()
     QCOMPARE(languageName(CommandLine::languageOfLocale({language, lcAll, lcMessages, lang})),
              languageName(expected));
 #ifndef Q_OS_WIN
-    // The same read from the environment the command runs in, an empty
-    // variable as good as none.
+    // The same read from the environment the editor runs in, an empty
+    // variable as good as none: by a command, and by the window's first
+    // start, nothing chosen yet.
     const char *names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
     const QStringList values{language, lcAll, lcMessages, lang};
     QList<std::optional<QByteArray>> before;
@@ -368,14 +345,20 @@ void TestEditorLanguage::commandsFollowTheLocale()
     }
     for (int i = 0; i < 4; ++i)
         qputenv(names[i], values[i].toLocal8Bit());
-    const TestLanguage fromEnvironment = CommandLine::systemLanguage();
+    const TestLanguage ofCommands = CommandLine::systemLanguage();
+    const TestLanguage ofFirstStart = EditorWindow::savedLanguage();
     for (int i = 0; i < 4; ++i) {
         if (before[i])
             qputenv(names[i], *before[i]);
         else
             qunsetenv(names[i]);
     }
-    QCOMPARE(languageName(fromEnvironment), languageName(expected));
+    QCOMPARE(languageName(ofCommands), languageName(expected));
+    QCOMPARE(languageName(ofFirstStart), languageName(expected));
+#else
+    // Nothing chosen yet: the first start speaks as the commands do.
+    QCOMPARE(languageName(EditorWindow::savedLanguage()),
+             languageName(CommandLine::systemLanguage()));
 #endif
 }
 

@@ -1,29 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "draftquestions.h"
 #include "labelfit.h"
 #include "questionchecks.h"
 
 #include <QtTest>
 
 namespace {
-
-/// A question with nothing wrong in it.
-DraftQuestion sound()
-{
-    DraftQuestion question;
-    question.text = QStringLiteral("Кто основал Казахское ханство?");
-    question.note = QStringLiteral("Султаны Керей и Жанибек, потомки Урус-хана.");
-    question.answers = {QStringLiteral("Керей и Жанибек"), QStringLiteral("Касым и Хакназар"),
-                        QStringLiteral("Есим и Тауке"), QStringLiteral("Едиге и Тохтамыш"),
-                        QStringLiteral("Абылай и Кенесары")};
-    return question;
-}
-
-DraftQuestion with(Field field, const QString &text)
-{
-    DraftQuestion question = sound();
-    question.setText(field, text);
-    return question;
-}
 
 /// "Empty@answer3" and the like: what was found, and where.
 QStringList found(const QList<Problem> &problems)

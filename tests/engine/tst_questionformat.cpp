@@ -16,6 +16,8 @@ private slots:
     void forbiddenCharacters();
     void blanks_data();
     void blanks();
+    void outerBlanks_data();
+    void outerBlanks();
     void blockLines_data();
     void blockLines();
     void parsesWholeNumbers_data();
@@ -89,6 +91,30 @@ void TestQuestionFormat::blanks()
     QCOMPARE(QuestionFormat::hasText(*cp1251), hasText);
     for (const QChar c : text)
         QCOMPARE(QuestionFormat::isBlank(c), !QuestionFormat::hasText(QString(c)));
+}
+
+void TestQuestionFormat::outerBlanks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+
+    QTest::newRow("blanks at both ends") << QStringLiteral("\t Абылай \n")
+                                         << QStringLiteral("Абылай");
+    QTest::newRow("blanks inside stay") << QStringLiteral(" Керей \t Жанибек ")
+                                        << QStringLiteral("Керей \t Жанибек");
+    QTest::newRow("no-break spaces at the ends stay") << QStringLiteral(" \u00a0Ы\u00a0 ")
+                                                      << QStringLiteral("\u00a0Ы\u00a0");
+    QTest::newRow("a control character at the end goes")
+        << QStringLiteral("Ы") + QChar(1) << QStringLiteral("Ы");
+    QTest::newRow("blanks only") << QStringLiteral(" \t\n") << QString();
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestQuestionFormat::outerBlanks()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    QCOMPARE(QuestionFormat::withoutOuterBlanks(text), kept);
 }
 
 void TestQuestionFormat::blockLines_data()

@@ -29,7 +29,7 @@ void TestResult::percentRight_data()
     QTest::newRow("1 of 8, 12.5 down") << 1 << 8 << 12;
     QTest::newRow("3 of 8, 37.5 up") << 3 << 8 << 38;
     QTest::newRow("179 of 200, 89.5 up") << 179 << 200 << 90;
-    QTest::newRow("99 of 200, 49.5 down") << 99 << 200 << 50;
+    QTest::newRow("99 of 200, 49.5 up") << 99 << 200 << 50;
     QTest::newRow("2 of 3") << 2 << 3 << 67;
     QTest::newRow("22 of 30, 73.3") << 22 << 30 << 73;
     QTest::newRow("none right") << 0 << 30 << 0;

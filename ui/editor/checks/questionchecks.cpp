@@ -18,29 +18,9 @@ struct CheckText
     Q_DECLARE_TR_FUNCTIONS(CheckText)
 };
 
-// The characters quoted one by one: «ә», «қ».
-QString quoted(const QString &characters)
-{
-    QStringList each;
-    for (const QChar c : characters)
-        each << QStringLiteral("«%1»").arg(c);
-    return each.join(QStringLiteral(", "));
-}
-
 bool isAnswer(Field field)
 {
     return field >= Field::Answer1 && field <= Field::Answer5;
-}
-
-// The characters of text that Windows-1251 has no byte for, each once.
-QString outsideWindows1251(const QString &text)
-{
-    QString outside;
-    for (const QChar c : text) {
-        if (!outside.contains(c) && !encodeText(QString(c), TextEncoding::Windows1251))
-            outside += c;
-    }
-    return outside;
 }
 
 // Answers compare as a student reads them: case and spacing aside.
@@ -94,7 +74,7 @@ void checkText(const QString &text, Field field, int index, const LabelFit &fit,
 
     if (const qsizetype at = QuestionFormat::forbiddenCharacterAt(text); at >= 0)
         add(Kind::BreaksFile, Severity::Error, forbiddenCharacterMessage(text, at));
-    if (shown && text.trimmed().isEmpty()) {
+    if (shown && !QuestionFormat::hasText(text)) {
         add(Kind::Empty, Severity::Error,
             field == Field::Question ? CheckText::tr("Вопрос пуст. Впишите его текст.")
                                      : CheckText::tr("Ответ пуст. Впишите его текст."));
@@ -120,12 +100,12 @@ void checkText(const QString &text, Field field, int index, const LabelFit &fit,
                                "понятный сам по себе.")
                     .arg(phrase));
     }
-    const QString outside = outsideWindows1251(text);
+    const QString outside = outsideWindows1251({text});
     if (!outside.isEmpty())
         add(Kind::NotInWindows1251, Severity::Notice,
             CheckText::tr("Казахские буквы или другие особые знаки: %1. Файл сохранится "
                            "так, что они не потеряются.")
-                .arg(quoted(outside)));
+                .arg(quotedCharacters(outside)));
 }
 
 } // namespace
@@ -174,6 +154,26 @@ QString pointingPhrase(const QString &answer)
     return letters.match(answer).captured();
 }
 
+QString outsideWindows1251(const QStringList &texts)
+{
+    QString outside;
+    for (const QString &text : texts) {
+        for (const QChar c : text) {
+            if (!outside.contains(c) && !encodeText(QString(c), TextEncoding::Windows1251))
+                outside += c;
+        }
+    }
+    return outside;
+}
+
+QString quotedCharacters(const QString &characters)
+{
+    QStringList each;
+    for (const QChar c : characters)
+        each << QStringLiteral("«%1»").arg(c);
+    return each.join(QStringLiteral(", "));
+}
+
 QList<Problem> placeProblems(int index)
 {
     if (QuestionFormat::isReadableQuestion(index))
@@ -194,7 +194,7 @@ QList<Problem> checkQuestion(const QList<DraftQuestion> &questions, int index,
         const Field field = Field(f);
         const QString text = question.textOf(field);
         checkText(text, field, index, fit, problems);
-        if (!isAnswer(field) || text.trimmed().isEmpty())
+        if (!isAnswer(field) || !QuestionFormat::hasText(text))
             continue;
         for (int earlier = int(Field::Answer1); earlier < f; ++earlier) {
             if (comparable(question.textOf(Field(earlier))) == comparable(text)) {
@@ -226,24 +226,20 @@ QList<Problem> testProblems(const QList<DraftQuestion> &questions,
                          CheckText::tr("В тесте нет ни одного вопроса.")});
 
     // Letters outside Windows-1251 decide the encoding of the whole file: said once.
-    QString outside;
+    QStringList withLetters;
     for (const QList<Problem> &ofQuestion : byQuestion) {
         for (const Problem &problem : ofQuestion) {
-            if (problem.kind != Kind::NotInWindows1251)
-                continue;
-            const QString text = questions[problem.question].textOf(problem.field);
-            for (const QChar c : outsideWindows1251(text))
-                if (!outside.contains(c))
-                    outside += c;
+            if (problem.kind == Kind::NotInWindows1251)
+                withLetters << questions[problem.question].textOf(problem.field);
         }
     }
-    if (!outside.isEmpty())
+    if (const QString outside = outsideWindows1251(withLetters); !outside.isEmpty())
         problems.append({Kind::NotInWindows1251, Severity::Notice, -1, Field::Question,
                          CheckText::tr("Есть казахские буквы или другие особые знаки: %1. "
                                         "Файл сохранится так, что они не потеряются: эта "
                                         "версия программы теста его прочитает, а старые её "
                                         "копии покажут вместо них непонятные значки.")
-                             .arg(quoted(outside))});
+                             .arg(quotedCharacters(outside))});
     for (const QList<Problem> &ofQuestion : byQuestion) {
         for (const Problem &problem : ofQuestion) {
             if (problem.kind != Kind::NotInWindows1251)

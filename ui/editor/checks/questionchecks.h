@@ -38,7 +38,7 @@ struct Problem
     /// count for what follows the last question.
     int question;
     Field field;
-    /// What is wrong and what to do, in Russian, as a sentence.
+    /// What is wrong and what to do, as a sentence in the language spoken.
     QString message;
 
     bool operator==(const Problem &other) const
@@ -77,7 +77,7 @@ QList<Problem> testProblems(const QList<DraftQuestion> &questions,
 /// text after the last block the count reads. \a count is the file's count.
 QList<Problem> checkFileFacts(const FileFacts &facts, int count);
 
-/// Where \a problem is, in Russian: «Вопрос 3, ответ 2», «Тест».
+/// Where \a problem is, in the language spoken: «Вопрос 3, ответ 2», «Тест».
 QString placeOf(const Problem &problem);
 
 /// \a problem in one line, its place first: «Вопрос 3, ответ 2: ответ пуст.
@@ -98,6 +98,15 @@ QString afterColon(QString sentence);
 /// The line of the file, from 1, that \a problem is on, for a file whose
 /// first block starts on \a firstBlockLine; 0 for the whole test.
 int lineOf(const Problem &problem, int firstBlockLine);
+
+/// The characters of \a texts that Windows-1251 has no byte for, as Qt's
+/// Windows-1251 encoder finds them (encodeText()), each once, in the order
+/// they first stand. They make the file UTF-8; the notices on a text, on
+/// the test and under the question form name these.
+QString outsideWindows1251(const QStringList &texts);
+
+/// \a characters quoted one by one, for a notice: «ә», «қ».
+QString quotedCharacters(const QString &characters);
 
 /// The phrase of \a answer that points at other answers or at a position
 /// («все ответы верны», «А и Б»); empty if there is none.

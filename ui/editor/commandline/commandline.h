@@ -36,10 +36,12 @@ bool isCommand(const QStringList &arguments);
 /// test window's fonts and boxes). Returns the exit status.
 int run(const QStringList &arguments, QTextStream &out, QTextStream &err);
 
-/// The language the commands speak on this system: on Windows the user's
-/// display language (Kazakh where its primary language is LANG_KAZAK),
-/// elsewhere languageOfLocale() of the environment's LANGUAGE, LC_ALL,
-/// LC_MESSAGES and LANG.
+/// The editor's language on this system: the one the commands always
+/// speak, and the window until one is chosen in its menu
+/// (EditorWindow::savedLanguage()). On Windows the user's display language
+/// (Kazakh where its primary language is LANG_KAZAK), elsewhere
+/// languageOfLocale() of the environment's LANGUAGE, LC_ALL, LC_MESSAGES
+/// and LANG.
 TestLanguage systemLanguage();
 
 /// The language of the locale \a variables, the values of LANGUAGE, LC_ALL,

@@ -27,9 +27,10 @@ QVariant TestDocument::data(const QModelIndex &index, int role) const
         return {};
     const int row = index.row();
     const QString text = m_questions[row].text.simplified();
+    const bool empty = !QuestionFormat::hasText(m_questions[row].text);
     switch (role) {
     case Qt::DisplayRole:
-        return tr("%1. %2").arg(row + 1).arg(text.isEmpty() ? tr("(пустой вопрос)") : text);
+        return tr("%1. %2").arg(row + 1).arg(empty ? tr("(пустой вопрос)") : text);
     case Qt::ForegroundRole:
         if (hasError(row) && !m_fresh)
             return QBrush(colorOf(Problem::Severity::Error));
@@ -37,7 +38,7 @@ QVariant TestDocument::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole: {
         // The list cuts long questions short; the tooltip has them whole.
         QStringList lines;
-        if (!text.isEmpty())
+        if (!empty)
             lines << text;
         if (hasError(row) && !m_fresh)
             lines << tr("В вопросе есть ошибки.");

@@ -160,24 +160,19 @@ ImportedTest read(const QStringList &lines)
 
 ExportedText write(const QList<DraftQuestion> &questions, const QString &heading)
 {
-    ExportedText exported;
-    QStringList lines;
     QList<int> withNotes;
-    for (int i = 0; i < questions.size(); ++i) {
-        const std::optional<ExportedQuestion> question =
-            exportedQuestion(questions[i], i, exported.remarks);
-        if (!question)
-            continue;
-        if (!question->note.isEmpty())
-            withNotes << i;
-        lines << lineOf(question->text);
-        lines << QStringLiteral("A. %1").arg(lineOf(question->right));
-        for (qsizetype n = 0; n < question->wrong.size(); ++n)
-            lines << QStringLiteral("%1. %2").arg(QChar(char16_t(u'B' + n)),
-                                                  lineOf(question->wrong[n]));
-        lines << QStringLiteral("ANSWER: A") << QString();
-        ++exported.questions;
-    }
+    ExportedText exported =
+        writeQuestions(questions, {}, [&withNotes](const ExportedQuestion &question, int index) {
+            if (!question.note.isEmpty())
+                withNotes << index;
+            QStringList lines{lineOf(question.text),
+                              QStringLiteral("A. %1").arg(lineOf(question.right))};
+            for (qsizetype n = 0; n < question.wrong.size(); ++n)
+                lines << QStringLiteral("%1. %2").arg(QChar(char16_t(u'B' + n)),
+                                                      lineOf(question.wrong[n]));
+            lines << QStringLiteral("ANSWER: A");
+            return lines;
+        });
     // The teacher counts questions from 1.
     const auto listed = [](const QList<int> &places) {
         QStringList words;
@@ -197,11 +192,10 @@ ExportedText write(const QList<DraftQuestion> &questions, const QString &heading
                                           "в файле их нет.")
                                 .arg(listed(withNotes));
     }
-    if (!heading.trimmed().isEmpty())
+    if (const QString words = QuestionFormat::withoutOuterBlanks(heading); !words.isEmpty())
         exported.remarks << AikenText::tr("Надпись в первой строке файла («%1») в формат Aiken "
                                           "не входит.")
-                                .arg(heading.trimmed());
-    exported.bytes = lines.join(QStringLiteral("\r\n")).toUtf8();
+                                .arg(words);
     return exported;
 }
 

@@ -64,6 +64,6 @@ ExportedText exportedText(const QList<DraftQuestion> &questions, ExchangeFormat 
                           const QString &heading = QString());
 
 /// Writes \a bytes to \a path atomically, as saveTest() does: on failure
-/// \a path is as it was, and the reason is returned, in Russian, as a
-/// message for the teacher.
+/// \a path is as it was, and the reason is returned, in the language
+/// spoken, as a message for the teacher.
 std::optional<QString> writeFileAtomically(const QString &path, const QByteArray &bytes);

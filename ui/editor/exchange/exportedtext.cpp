@@ -13,7 +13,7 @@ struct ExportText
 
 QString shown(const QString &text)
 {
-    return QuestionFormat::shownText(text).trimmed();
+    return QuestionFormat::withoutOuterBlanks(QuestionFormat::shownText(text));
 }
 
 } // namespace
@@ -24,7 +24,7 @@ std::optional<ExportedQuestion> exportedQuestion(const DraftQuestion &question, 
     ExportedQuestion exported;
     exported.text = shown(question.text);
     exported.right = shown(question.answers[0]);
-    exported.note = question.note.trimmed();
+    exported.note = QuestionFormat::withoutOuterBlanks(question.note);
     for (int n = 1; n < AnswerCount; ++n) {
         const QString answer = shown(question.answers[size_t(n)]);
         if (!answer.isEmpty())
@@ -41,4 +41,21 @@ std::optional<ExportedQuestion> exportedQuestion(const DraftQuestion &question, 
         return exported;
     remarks << ExportText::tr("Вопрос %1 не выгружен: %2.").arg(index + 1).arg(reason);
     return std::nullopt;
+}
+
+ExportedText writeQuestions(const QList<DraftQuestion> &questions, const QStringList &opening,
+                            const QuestionLines &linesOf)
+{
+    ExportedText exported;
+    QStringList lines = opening;
+    for (int i = 0; i < questions.size(); ++i) {
+        const std::optional<ExportedQuestion> question =
+            exportedQuestion(questions[i], i, exported.remarks);
+        if (!question)
+            continue;
+        lines << linesOf(*question, i) << QString();
+        ++exported.questions;
+    }
+    exported.bytes = lines.join(QStringLiteral("\r\n")).toUtf8();
+    return exported;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 /// A test written out for another program: the file's bytes, how many
@@ -16,13 +17,14 @@ struct ExportedText
 {
     QByteArray bytes;
     int questions = 0;
-    /// In Russian, one sentence each.
+    /// In the language spoken, one sentence each.
     QStringList remarks;
 };
 
 /// A question as another program takes it: its texts as the test window
-/// shows them (a single "&" dropped, "&&" as "&"), trimmed, the right answer
-/// apart and the empty wrong ones left out.
+/// shows them (a single "&" dropped, "&&" as "&") without the blanks at their
+/// ends (QuestionFormat::withoutOuterBlanks()), the right answer apart and
+/// the wrong ones that show no text left out.
 struct ExportedQuestion
 {
     QString text;
@@ -36,3 +38,15 @@ struct ExportedQuestion
 /// one), and then the reason is added to \a remarks.
 std::optional<ExportedQuestion> exportedQuestion(const DraftQuestion &question, int index,
                                                  QStringList &remarks);
+
+/// The lines a text format writes for question \a index of the test (from
+/// 0), \a question.
+using QuestionLines = std::function<QStringList(const ExportedQuestion &question, int index)>;
+
+/// \a questions written out in a text format, in UTF-8: the lines
+/// \a opening, then each question that another program takes
+/// (exportedQuestion()) as \a linesOf gives it, an empty line between two;
+/// every line ends with CR LF. The questions left out are remarked on, in
+/// the order of the test; a format adds its own remarks after them.
+ExportedText writeQuestions(const QList<DraftQuestion> &questions, const QStringList &opening,
+                            const QuestionLines &linesOf);

@@ -366,6 +366,15 @@ QString written(const QString &text, const QString &grade = QString())
     return start + GiftFormat::escaped(text);
 }
 
+// \a text as comment lines, one for each of its lines.
+QStringList commentLines(const QString &text)
+{
+    QStringList lines;
+    for (const QString &line : text.split(u'\n'))
+        lines << QStringLiteral("// %1").arg(line);
+    return lines;
+}
+
 } // namespace
 
 namespace GiftFormat {
@@ -414,33 +423,22 @@ QString escaped(const QString &text)
 
 ExportedText write(const QList<DraftQuestion> &questions, const QString &heading)
 {
-    ExportedText exported;
-    QStringList lines;
-    const auto comment = [&lines](const QString &text) {
-        for (const QString &line : text.split(u'\n'))
-            lines << QStringLiteral("// %1").arg(line);
-    };
-    if (!heading.trimmed().isEmpty()) {
-        comment(heading.trimmed());
-        lines << QString();
-    }
-    for (int i = 0; i < questions.size(); ++i) {
-        const std::optional<ExportedQuestion> question =
-            exportedQuestion(questions[i], i, exported.remarks);
-        if (!question)
-            continue;
-        if (!question->note.isEmpty())
-            comment(question->note);
+    QStringList opening;
+    if (const QString words = QuestionFormat::withoutOuterBlanks(heading); !words.isEmpty())
+        opening << commentLines(words) << QString();
+    const auto questionLines = [](const ExportedQuestion &question, int index) {
+        QStringList lines;
+        if (!question.note.isEmpty())
+            lines << commentLines(question.note);
         QString line = QStringLiteral("::Q%1::%2 {=%3")
-                           .arg(QString::number(i + 1), written(question->text),
-                                written(question->right, QStringLiteral("%100%")));
-        for (const QString &wrong : question->wrong)
+                           .arg(QString::number(index + 1), written(question.text),
+                                written(question.right, QStringLiteral("%100%")));
+        for (const QString &wrong : question.wrong)
             line += QStringLiteral(" ~%1").arg(written(wrong, QStringLiteral("%0%")));
-        lines << line + u'}' << QString();
-        ++exported.questions;
-    }
-    exported.bytes = lines.join(QStringLiteral("\r\n")).toUtf8();
-    return exported;
+        lines << line + u'}';
+        return lines;
+    };
+    return writeQuestions(questions, opening, questionLines);
 }
 
 } // namespace GiftFormat

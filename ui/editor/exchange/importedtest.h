@@ -16,10 +16,11 @@ struct ImportRemark
     /// The question of the test it concerns, from 0; -1 where what the line
     /// holds was left out.
     int question = -1;
-    /// What happened, in Russian: a sentence without the place.
+    /// What happened, in the language spoken: a sentence without the place.
     QString message;
 
-    /// The remark with its place, in Russian: «строка 12, вопрос 3: …».
+    /// The remark with its place, in the language spoken: «строка 12,
+    /// вопрос 3: …».
     QString described() const;
 };
 

@@ -12,9 +12,9 @@
 #include <optional>
 #include <variant>
 
-/// Why a test could not be saved. `message` is a complete Russian text for
-/// the teacher: the path, what went wrong, and, where there was a file,
-/// that it is whole.
+/// Why a test could not be saved. `message` is a complete text for the
+/// teacher, in the language spoken: the path, what went wrong, and, where
+/// there was a file, that it is whole.
 struct SaveError
 {
     enum class Kind {
@@ -73,5 +73,6 @@ std::optional<SaveError> saveTest(const QString &path, const QList<DraftQuestion
 std::optional<QByteArray> testFileBytes(const QList<DraftQuestion> &questions,
                                         const QString &countLineRest = QString());
 
-/// Why \a questions cannot be written at all, in Russian; empty if they can.
+/// Why \a questions cannot be written at all, in the language spoken; empty
+/// if they can.
 QString whyNotWritable(const QList<DraftQuestion> &questions);

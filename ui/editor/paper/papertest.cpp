@@ -15,6 +15,7 @@
 #include <QRawFont>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -32,6 +33,13 @@ constexpr qreal MarginMm = 18;
 constexpr qreal TitlePoints = 16;
 constexpr qreal TextPoints = 12;
 constexpr qreal SmallPoints = 10.5;
+
+// A text as the test window shows it (a single "&" dropped), without the
+// blanks at its ends: empty where the window shows no text at all.
+QString printed(const QString &text)
+{
+    return QuestionFormat::withoutOuterBlanks(QuestionFormat::shownText(text));
+}
 
 QFont serif(qreal points, bool bold = false)
 {
@@ -282,21 +290,23 @@ QList<PaperQuestion> paperQuestions(const QList<DraftQuestion> &questions, quint
     QRandomGenerator random(seed);
     QList<PaperQuestion> paper;
     for (const DraftQuestion &question : questions) {
+        std::array<QString, AnswerCount> answers;
         QList<int> order;
         for (int n = 0; n < AnswerCount; ++n) {
-            if (n == 0 || !question.answers[size_t(n)].trimmed().isEmpty())
+            answers[size_t(n)] = printed(question.answers[size_t(n)]);
+            if (n == 0 || !answers[size_t(n)].isEmpty())
                 order << n;
         }
         // Fisher and Yates, written out: std::shuffle may differ between
         // standard libraries, and the same seed should give the same paper.
         for (qsizetype i = order.size() - 1; i > 0; --i)
             std::swap(order[i], order[qsizetype(random.bounded(quint32(i + 1)))]);
-        PaperQuestion printed;
-        printed.text = QuestionFormat::shownText(question.text).trimmed();
+        PaperQuestion onPaper;
+        onPaper.text = printed(question.text);
         for (int n : std::as_const(order))
-            printed.answers << QuestionFormat::shownText(question.answers[size_t(n)]).trimmed();
-        printed.right = int(order.indexOf(0));
-        paper.append(printed);
+            onPaper.answers << answers[size_t(n)];
+        onPaper.right = int(order.indexOf(0));
+        paper.append(onPaper);
     }
     return paper;
 }

@@ -36,7 +36,8 @@ constexpr quint32 DefaultSeed = 1;
 QChar letter(int place, TestLanguage language);
 
 /// \a questions as printed: texts as the test window shows them (a single
-/// "&" dropped), empty wrong answers left out, and the answers of each in an
+/// "&" dropped) without the blanks at their ends, wrong answers that show no
+/// text (QuestionFormat::hasText()) left out, and the answers of each in an
 /// order drawn from \a seed. The same seed gives the same orders.
 QList<PaperQuestion> paperQuestions(const QList<DraftQuestion> &questions,
                                     quint32 seed = DefaultSeed);

@@ -14,7 +14,7 @@
 QString editorTitle();
 
 /// Asks \a text in a message box titled editorTitle(). The buttons are
-/// named by Qt, in Russian once the program's translation is installed
+/// named by Qt, in the language the program's translation speaks
 /// (useLanguage()). Like every box of the editor, it comes up
 /// above the test window, which stays on top of other windows.
 QMessageBox::StandardButton askUser(QWidget *parent, const QString &text,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editorwindow.h"
 
+#include "commandline.h"
 #include "dialogs.h"
 #include "fileactions.h"
 #include "guidedialog.h"
@@ -22,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
-#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -372,14 +372,7 @@ TestLanguage EditorWindow::savedLanguage()
         return TestLanguage::Kazakh;
     if (code == languageCode(TestLanguage::Russian))
         return TestLanguage::Russian;
-    return languageOfSystem(QLocale::system().uiLanguages());
-}
-
-TestLanguage EditorWindow::languageOfSystem(const QStringList &uiLanguages)
-{
-    return !uiLanguages.isEmpty() && uiLanguages.first().startsWith(QLatin1String("kk"))
-        ? TestLanguage::Kazakh
-        : TestLanguage::Russian;
+    return CommandLine::systemLanguage();
 }
 
 void EditorWindow::followDocument()

@@ -106,15 +106,10 @@ public:
     /// next start, as the menu «Тіл / Язык» does.
     void chooseLanguage(TestLanguage language);
     /// The language the editor starts in: the one last chosen in its menu
-    /// (chooseLanguage()), or, until one is, the system's
-    /// (languageOfSystem() of QLocale::system().uiLanguages()). Kept in
-    /// the editor's own settings, where QSettings keeps them by default.
+    /// (chooseLanguage()), or, until one is, the system's, as the commands
+    /// speak it (CommandLine::systemLanguage()). Kept in the editor's own
+    /// settings, where QSettings keeps them by default.
     static TestLanguage savedLanguage();
-    /// The language for a system whose display languages are
-    /// \a uiLanguages, the preferred first (QLocale::uiLanguages()):
-    /// Kazakh where the first is Kazakh ("kk", "kk-KZ", "kk-Cyrl-KZ"),
-    /// Russian otherwise, none given included.
-    static TestLanguage languageOfSystem(const QStringList &uiLanguages);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -4,7 +4,6 @@
 #include "fillmeter.h"
 #include "labelfit.h"
 #include "problemlist.h"
-#include "textencoding.h"
 #include "wrappedlineedit.h"
 
 #include <QGridLayout>
@@ -36,16 +35,6 @@ QString childName(Field field, const char *part)
 bool isAnswer(Field field)
 {
     return field >= Field::Answer1 && field <= Field::Answer5;
-}
-
-// Adds to \a found each character of \a text that Windows-1251 has no byte
-// for and \a found lacks.
-void addSpecialCharacters(const QString &text, QString &found)
-{
-    for (const QChar c : text) {
-        if (!found.contains(c) && !encodeText(QString(c), TextEncoding::Windows1251))
-            found += c;
-    }
 }
 
 } // namespace
@@ -322,13 +311,13 @@ void QuestionForm::showProblems(const QList<Problem> &unsorted)
     // Letters outside Windows-1251 are said once, under the form.
     QList<Problem> problems;
     QStringList lettersIn;
-    QString letters;
+    QStringList withLetters;
     for (const Problem &problem : unsorted) {
         if (problem.kind != Problem::Kind::NotInWindows1251) {
             problems << problem;
         } else {
             lettersIn << QStringLiteral("«%1»").arg(captionOf(problem.field));
-            addSpecialCharacters(textOf(problem.field), letters);
+            withLetters << textOf(problem.field);
         }
     }
     // The worst first: an error above a notice.
@@ -356,11 +345,8 @@ void QuestionForm::showProblems(const QList<Problem> &unsorted)
             row.fix->setVisible(hiddenAmpersand);
     }
 
-    QStringList quoted;
-    for (const QChar c : std::as_const(letters))
-        quoted << QStringLiteral("«%1»").arg(c);
     const QString fields = lettersIn.join(QStringLiteral(", "));
-    const QString characters = quoted.join(QStringLiteral(", "));
+    const QString characters = quotedCharacters(outsideWindows1251(withLetters));
     if (lettersIn.isEmpty())
         m_lettersNotice->clear();
     else if (lettersIn.size() == 1)
