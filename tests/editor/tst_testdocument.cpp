@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "checkedquestions.h"
 #include "labelfit.h"
+#include "markingtranslator.h"
 #include "questionfiles.h"
 #include "testdocument.h"
 #include "testfile.h"
@@ -158,6 +159,7 @@ private slots:
     void mergesTypingInOneField();
     void typingAfterSavingIsANewStep();
     void typingBackIsNoStep();
+    void namesEveryStepAgain();
     void encodingFollowsEachText_data();
     void encodingFollowsEachText();
     void encodingFollowsDeletionAndUndo();
@@ -693,6 +695,34 @@ void TestTestDocument::typingBackIsNoStep()
     QCOMPARE(m_document->undoStack()->count(), 0);
     QVERIFY(!m_document->undoStack()->canUndo());
     QVERIFY(!m_document->isModified());
+}
+
+void TestTestDocument::namesEveryStepAgain()
+{
+    // Steps of every kind the stack keeps, and steps it has let go: typing
+    // merged into the step before it, typing back to where it began, a step
+    // undone and then dropped by the next one.
+    m_document->editText(0, Field::Question, QStringLiteral("К"));
+    m_document->editText(0, Field::Question, QStringLiteral("Кто?"));
+    m_document->editText(1, Field::Note, QStringLiteral("пометка"));
+    m_document->editText(1, Field::Note, QStringLiteral("пометка 2"));
+    m_document->addQuestion(3);
+    m_document->moveQuestion(0, 1);
+    m_document->undoStack()->undo();
+    m_document->deleteQuestion(2);
+    m_document->chooseRightAnswer(0, 2);
+    m_document->realign(); // none to make: no step
+    m_document->undoStack()->undo();
+    QUndoStack *stack = m_document->undoStack();
+    QCOMPARE(stack->count(), 4);
+    QVERIFY(!MarkingTranslator::isMarked(stack->undoText()));
+
+    const MarkingTranslator marking;
+    m_document->nameStepsAgain();
+    for (int i = 0; i < stack->count(); ++i)
+        QVERIFY2(MarkingTranslator::isMarked(stack->text(i)), qPrintable(stack->text(i)));
+    QCOMPARE(stack->undoText(), QStringLiteral("[*] удаление вопроса 3"));
+    QCOMPARE(stack->redoText(), QStringLiteral("[*] выбор верного ответа в вопросе 1"));
 }
 
 void TestTestDocument::encodingFollowsEachText_data()

@@ -43,21 +43,17 @@ CheckedQuestions::CheckedQuestions(TestDocument &document, const LabelFit &fit, 
 QVariant CheckedQuestions::data(const QModelIndex &index, int role) const
 {
     const QVariant shown = QIdentityProxyModel::data(index, role);
-    if (!index.isValid() || m_document.isFresh() || !hasError(index.row()))
+    const bool marked = role == Qt::ForegroundRole || role == Qt::ToolTipRole;
+    if (!marked || !index.isValid() || m_document.isFresh() || !hasError(index.row()))
         return shown;
-    switch (role) {
-    case Qt::ForegroundRole:
+    if (role == Qt::ForegroundRole)
         return QBrush(colorOf(Problem::Severity::Error));
-    case Qt::ToolTipRole: {
-        QStringList lines;
-        if (shown.isValid())
-            lines << shown.toString();
-        lines << tr("В вопросе есть ошибки.");
-        return lines.join(QLatin1Char('\n'));
-    }
-    default:
-        return shown;
-    }
+    // The document's tooltip is the question's whole text, where it has one.
+    QStringList lines;
+    if (shown.isValid())
+        lines << shown.toString();
+    lines << tr("В вопросе есть ошибки.");
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool CheckedQuestions::hasError(int index) const

@@ -3,6 +3,7 @@
 
 #include "questioncommands.h"
 
+#include <algorithm>
 #include <utility>
 
 TestDocument::TestDocument(QObject *parent)
