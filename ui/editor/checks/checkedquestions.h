@@ -30,7 +30,7 @@ public:
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
-    TestDocument &document() const { return m_document; }
+    TestDocument &document() { return m_document; }
     /// True if question \a index (from 0) has an error: the list shows it
     /// red, unless the test is fresh (TestDocument::isFresh()).
     bool hasError(int index) const;

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "draftquestion.h"
-#include "questionformat.h"
 #include "questionreader.h"
 #include "realign.h"
+#include "textencoding.h"
 #include "unusedlines.h"
 
 #include <QList>

@@ -175,8 +175,6 @@ private:
     void endFreshness();
     void renumberFrom(int first);
     void refreshEncoding();
-    /// The file is \a file from now on; the views are told what changed.
-    void putFile(const EditedFile &file);
 
     QList<DraftQuestion> m_questions;
     // Per question, kept as it changes: its encoding fit.
