@@ -149,6 +149,13 @@
     </message>
 </context>
 <context>
+    <name>CheckedQuestions</name>
+    <message>
+        <source>В вопросе есть ошибки.</source>
+        <translation>Сұрақта қателер бар.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineText</name>
     <message>
         <source>Редактор теста по истории Казахстана.
@@ -1425,10 +1432,6 @@
     <message>
         <source>(пустой вопрос)</source>
         <translation>(бос сұрақ)</translation>
-    </message>
-    <message>
-        <source>В вопросе есть ошибки.</source>
-        <translation>Сұрақта қателер бар.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "checkedquestions.h"
 #include "labelfit.h"
+#include "markingtranslator.h"
 #include "questionfiles.h"
 #include "testdocument.h"
 #include "testfile.h"
@@ -130,8 +132,8 @@ private:
 Q_DECLARE_METATYPE(Field)
 Q_DECLARE_METATYPE(Place)
 
-// The test being edited: the list the window shows, and every change to it
-// undone and redone.
+// The test being edited: the list the window shows, its questions checked,
+// and every change to it undone and redone.
 class TestTestDocument : public QObject
 {
     Q_OBJECT
@@ -157,6 +159,7 @@ private slots:
     void mergesTypingInOneField();
     void typingAfterSavingIsANewStep();
     void typingBackIsNoStep();
+    void namesEveryStepAgain();
     void encodingFollowsEachText_data();
     void encodingFollowsEachText();
     void encodingFollowsDeletionAndUndo();
@@ -173,7 +176,7 @@ private:
     }
     QVariant data(int row, int role) const
     {
-        return m_document->data(m_document->index(row), role);
+        return m_checked->data(m_checked->index(row, 0), role);
     }
     /// The encoding worked out afresh from every text, as a reference.
     TextEncoding encodedAfresh() const { return savingEncoding(m_document->questions()); }
@@ -184,6 +187,8 @@ private:
 
     std::unique_ptr<LabelFit> m_fit;
     std::unique_ptr<TestDocument> m_document;
+    // The list as the window shows it: the document's rows, red with errors.
+    std::unique_ptr<CheckedQuestions> m_checked;
     std::unique_ptr<ListMirror> m_mirror;
     QList<Place> m_places;
     // The document's signals in the order they came, a place as describe()
@@ -198,9 +203,10 @@ void TestTestDocument::initTestCase()
 
 void TestTestDocument::init()
 {
-    m_document = std::make_unique<TestDocument>(*m_fit);
+    m_document = std::make_unique<TestDocument>();
     m_document->reset(numberedTest(3), QStringLiteral("Dtest.dat"));
-    m_mirror = std::make_unique<ListMirror>(*m_document);
+    m_checked = std::make_unique<CheckedQuestions>(*m_document, *m_fit);
+    m_mirror = std::make_unique<ListMirror>(*m_checked);
     m_places.clear();
     m_events.clear();
     connect(m_document.get(), &TestDocument::placeChanged, this,
@@ -234,6 +240,7 @@ void TestTestDocument::cleanup()
     if (!QTest::currentTestFailed())
         QCOMPARE(m_mirror->rows(), m_mirror->freshRows());
     m_mirror.reset();
+    m_checked.reset();
     m_document.reset();
 }
 
@@ -272,7 +279,7 @@ void TestTestDocument::showsEachQuestionInTheList()
 
     QCOMPARE(m_document->rowCount(), 3);
     QCOMPARE(data(1, Qt::DisplayRole).toString(), shown);
-    QCOMPARE(m_document->hasError(1), error);
+    QCOMPARE(m_checked->hasError(1), error);
     // Red where there is an error, the list's own colour elsewhere.
     const QVariant colour = data(1, Qt::ForegroundRole);
     QCOMPARE(colour.isValid(), error);
@@ -289,20 +296,20 @@ void TestTestDocument::showsEachQuestionInTheList()
 void TestTestDocument::marksQuestionsBeyondTheLastRead()
 {
     m_document->reset(numberedTest(MaxQuestions + 1));
-    QVERIFY(!m_document->hasError(MaxQuestions - 1));
-    QVERIFY(m_document->hasError(MaxQuestions));
+    QVERIFY(!m_checked->hasError(MaxQuestions - 1));
+    QVERIFY(m_checked->hasError(MaxQuestions));
 
     // One question fewer, the last is within the test again, and the list is told.
     QSignalSpy changed(m_document.get(), &QAbstractItemModel::dataChanged);
     m_document->deleteQuestion(0);
-    QVERIFY(!m_document->hasError(MaxQuestions - 1));
+    QVERIFY(!m_checked->hasError(MaxQuestions - 1));
     QVERIFY(!data(MaxQuestions - 1, Qt::ForegroundRole).isValid());
     QVERIFY(std::any_of(changed.begin(), changed.end(), [](const QList<QVariant> &signal) {
         return signal.at(1).toModelIndex().row() == MaxQuestions - 1;
     }));
 
     m_document->undoStack()->undo();
-    QVERIFY(m_document->hasError(MaxQuestions));
+    QVERIFY(m_checked->hasError(MaxQuestions));
 }
 
 void TestTestDocument::undoesAndRedoesEachChange_data()
@@ -501,7 +508,7 @@ void TestTestDocument::cleanStateIsTheSavedTest()
     QCOMPARE(clean.last().at(0).toBool(), true);
     QCOMPARE(m_document->path(), QStringLiteral("другой.dat"));
     QCOMPARE(path.size(), 1);
-    QCOMPARE(m_document->facts().encoding, TextEncoding::Windows1251);
+    QCOMPARE(m_document->file().facts.encoding, TextEncoding::Windows1251);
 
     m_document->moveQuestion(0, 1);
     QVERIFY(m_document->isModified());
@@ -531,7 +538,7 @@ void TestTestDocument::openingStartsAfresh()
     QCOMPARE(reset.size(), 1);
     QCOMPARE(path.size(), 1);
     QCOMPARE(m_document->path(), QStringLiteral("второй.dat"));
-    QVERIFY(m_document->facts().lfLineEnds);
+    QVERIFY(m_document->file().facts.lfLineEnds);
     QCOMPARE(m_document->questions(), numberedTest(2));
     // Nothing to undo: the steps belonged to the test before.
     QVERIFY(!m_document->isModified());
@@ -563,7 +570,7 @@ void TestTestDocument::onlyANewEmptyTestIsFresh()
     m_document->reset(questions, path);
     QCOMPARE(m_document->isFresh(), fresh);
     // The error is there all the same; a fresh test does not show it yet.
-    QVERIFY(m_document->hasError(1));
+    QVERIFY(m_checked->hasError(1));
     QCOMPARE(data(1, Qt::ForegroundRole).isValid(), !fresh);
     QCOMPARE(data(1, Qt::ToolTipRole).toString().contains(QStringLiteral("ошибки")), !fresh);
 }
@@ -688,6 +695,34 @@ void TestTestDocument::typingBackIsNoStep()
     QCOMPARE(m_document->undoStack()->count(), 0);
     QVERIFY(!m_document->undoStack()->canUndo());
     QVERIFY(!m_document->isModified());
+}
+
+void TestTestDocument::namesEveryStepAgain()
+{
+    // Steps of every kind the stack keeps, and steps it has let go: typing
+    // merged into the step before it, typing back to where it began, a step
+    // undone and then dropped by the next one.
+    m_document->editText(0, Field::Question, QStringLiteral("К"));
+    m_document->editText(0, Field::Question, QStringLiteral("Кто?"));
+    m_document->editText(1, Field::Note, QStringLiteral("пометка"));
+    m_document->editText(1, Field::Note, QStringLiteral("пометка 2"));
+    m_document->addQuestion(3);
+    m_document->moveQuestion(0, 1);
+    m_document->undoStack()->undo();
+    m_document->deleteQuestion(2);
+    m_document->chooseRightAnswer(0, 2);
+    m_document->realign(); // none to make: no step
+    m_document->undoStack()->undo();
+    QUndoStack *stack = m_document->undoStack();
+    QCOMPARE(stack->count(), 4);
+    QVERIFY(!MarkingTranslator::isMarked(stack->undoText()));
+
+    const MarkingTranslator marking;
+    m_document->nameStepsAgain();
+    for (int i = 0; i < stack->count(); ++i)
+        QVERIFY2(MarkingTranslator::isMarked(stack->text(i)), qPrintable(stack->text(i)));
+    QCOMPARE(stack->undoText(), QStringLiteral("[*] удаление вопроса 3"));
+    QCOMPARE(stack->redoText(), QStringLiteral("[*] выбор верного ответа в вопросе 1"));
 }
 
 void TestTestDocument::encodingFollowsEachText_data()

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "questionfile.h"
 #include "questionfiles.h"
-#include "labelfit.h"
 #include "testdocument.h"
 #include "testfile.h"
 
@@ -440,8 +439,7 @@ void TestTestFile::showsTheEncodingItSaves()
     QFETCH(QString, countLineRest);
     QFETCH(TextEncoding, encoding);
 
-    const LabelFit fit;
-    TestDocument document(fit);
+    TestDocument document;
     FileLeftovers leftovers;
     leftovers.countLineRest = countLineRest;
     document.reset(questions, path(), FileFacts(), leftovers);

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "livechecks.h"
 
+#include "checkedquestions.h"
 #include "testdocument.h"
 
-LiveChecks::LiveChecks(TestDocument &document, QObject *parent)
+LiveChecks::LiveChecks(CheckedQuestions &questions, QObject *parent)
     : QObject(parent)
-    , m_document(document)
+    , m_questions(questions)
+    , m_document(questions.document())
 {
-    // The document checks each question as it changes; here the remarks of
-    // the import follow their questions.
-    connect(&document, &QAbstractItemModel::rowsInserted, this,
+    // Each question is checked as it changes; here the remarks of the
+    // import follow their questions.
+    TestDocument &document = questions.document();
+    connect(&questions, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex &, int first, int last) {
                 const int added = last - first + 1;
                 moveImportReport([=](int question) {
@@ -17,7 +20,7 @@ LiveChecks::LiveChecks(TestDocument &document, QObject *parent)
                 });
                 emit changed();
             });
-    connect(&document, &QAbstractItemModel::rowsRemoved, this,
+    connect(&questions, &QAbstractItemModel::rowsRemoved, this,
             [this](const QModelIndex &, int first, int last) {
                 const int removed = last - first + 1;
                 moveImportReport([=](int question) {
@@ -27,7 +30,7 @@ LiveChecks::LiveChecks(TestDocument &document, QObject *parent)
                 });
                 emit changed();
             });
-    connect(&document, &QAbstractItemModel::rowsMoved, this,
+    connect(&questions, &QAbstractItemModel::rowsMoved, this,
             [this](const QModelIndex &, int first, int, const QModelIndex &, int destination) {
                 // One row at a time is all the document moves.
                 const int to = destination > first ? destination - 1 : destination;
@@ -42,8 +45,8 @@ LiveChecks::LiveChecks(TestDocument &document, QObject *parent)
                 });
                 emit changed();
             });
-    connect(&document, &QAbstractItemModel::dataChanged, this, &LiveChecks::changed);
-    connect(&document, &QAbstractItemModel::modelReset, this, &LiveChecks::rebuild);
+    connect(&questions, &QAbstractItemModel::dataChanged, this, &LiveChecks::changed);
+    connect(&questions, &QAbstractItemModel::modelReset, this, &LiveChecks::rebuild);
     // Saving makes the file the test: its own faults are gone.
     connect(&document, &TestDocument::pathChanged, this, &LiveChecks::changed);
     // Clean, the test is a file as it is: saved, or another one opened. What
@@ -94,13 +97,12 @@ QList<Problem> LiveChecks::problems() const
     QList<QList<Problem>> byQuestion;
     byQuestion.reserve(m_document.count());
     for (int row = 0; row < m_document.count(); ++row)
-        byQuestion.append(m_document.problemsOf(row));
-    return checkFileFacts(m_document.facts(), m_fileCount)
+        byQuestion.append(m_questions.problemsOf(row));
+    return checkFileFacts(m_document.file().facts, m_fileCount)
         + testProblems(m_document.questions(), byQuestion);
 }
 
 QList<Problem> LiveChecks::problemsOf(int index) const
 {
-    return index >= 0 && index < m_document.count() ? m_document.problemsOf(index)
-                                                    : QList<Problem>();
+    return m_questions.problemsOf(index);
 }

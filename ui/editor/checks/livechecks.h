@@ -8,20 +8,20 @@
 #include <QList>
 #include <QObject>
 
+class CheckedQuestions;
 class TestDocument;
 
 /// The problems of a TestDocument, kept as it changes, whatever changes it:
-/// typing, a question added, deleted or moved, undo, a file opened. The
-/// document checks each question when its texts change
-/// (TestDocument::problemsOf()); the test's own problems are put together
-/// from those.
+/// typing, a question added, deleted or moved, undo, a file opened. Each
+/// question is checked when its texts change (CheckedQuestions); the test's
+/// own problems are put together from those.
 class LiveChecks : public QObject
 {
     Q_OBJECT
 
 public:
-    /// Follows \a document, which must outlive it.
-    explicit LiveChecks(TestDocument &document, QObject *parent = nullptr);
+    /// Follows the document of \a questions, which must outlive it.
+    explicit LiveChecks(CheckedQuestions &questions, QObject *parent = nullptr);
 
     /// Every problem, as checkTest() and checkFileFacts() find them: the
     /// file's own first, while the test is the file as read, then the
@@ -44,8 +44,9 @@ public:
     const QList<ImportRemark> &importReport() const { return m_importReport; }
 
 signals:
-    /// problems() may have changed. Comes before the document's own signal
-    /// reaches anything connected to it later than this object was made.
+    /// problems() may have changed. Comes before the signal of the change
+    /// reaches anything connected to the CheckedQuestions later than this
+    /// object was made.
     void changed();
 
 private:
@@ -56,6 +57,7 @@ private:
     template <typename PlaceNow>
     void moveImportReport(PlaceNow placeNow);
 
+    const CheckedQuestions &m_questions;
     const TestDocument &m_document;
     // The file's count of questions when it was read: what its facts tell of.
     int m_fileCount = 0;

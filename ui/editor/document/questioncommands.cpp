@@ -22,8 +22,49 @@ constexpr int TypingId = 1;
 
 } // namespace
 
-AddQuestionCommand::AddQuestionCommand(TestDocument &document, int at)
+DocumentCommand::DocumentCommand(TestDocument &document)
     : m_document(document)
+{
+    m_document.m_steps.append(this);
+}
+
+DocumentCommand::~DocumentCommand()
+{
+    m_document.m_steps.removeOne(this);
+}
+
+void DocumentCommand::insertQuestion(int at, const DraftQuestion &question)
+{
+    m_document.insertQuestion(at, question);
+}
+
+DraftQuestion DocumentCommand::takeQuestion(int at, TestDocument::Neighbour then)
+{
+    return m_document.takeQuestion(at, then);
+}
+
+void DocumentCommand::relocateQuestion(int from, int to)
+{
+    m_document.relocateQuestion(from, to);
+}
+
+void DocumentCommand::changeText(int question, Field field, const QString &text)
+{
+    m_document.setText(question, field, text);
+}
+
+void DocumentCommand::setAnswers(int question, const std::array<QString, AnswerCount> &answers)
+{
+    m_document.setAnswers(question, answers);
+}
+
+void DocumentCommand::swapContent(TestDocument::Content &content)
+{
+    m_document.swapContent(content);
+}
+
+AddQuestionCommand::AddQuestionCommand(TestDocument &document, int at)
+    : DocumentCommand(document)
     , m_at(at)
 {
     setText(name());
@@ -36,17 +77,17 @@ QString AddQuestionCommand::name() const
 
 void AddQuestionCommand::redo()
 {
-    m_document.insertQuestion(m_at, DraftQuestion());
+    insertQuestion(m_at, DraftQuestion());
 }
 
 void AddQuestionCommand::undo()
 {
     // Back to the question the user added after.
-    m_document.takeQuestion(m_at, TestDocument::Neighbour::Before);
+    takeQuestion(m_at, TestDocument::Neighbour::Before);
 }
 
 DeleteQuestionCommand::DeleteQuestionCommand(TestDocument &document, int at)
-    : m_document(document)
+    : DocumentCommand(document)
     , m_at(at)
 {
     setText(name());
@@ -59,16 +100,16 @@ QString DeleteQuestionCommand::name() const
 
 void DeleteQuestionCommand::redo()
 {
-    m_question = m_document.takeQuestion(m_at, TestDocument::Neighbour::After);
+    m_question = takeQuestion(m_at, TestDocument::Neighbour::After);
 }
 
 void DeleteQuestionCommand::undo()
 {
-    m_document.insertQuestion(m_at, m_question);
+    insertQuestion(m_at, m_question);
 }
 
 MoveQuestionCommand::MoveQuestionCommand(TestDocument &document, int from, int to)
-    : m_document(document)
+    : DocumentCommand(document)
     , m_from(from)
     , m_to(to)
 {
@@ -84,17 +125,17 @@ QString MoveQuestionCommand::name() const
 
 void MoveQuestionCommand::redo()
 {
-    m_document.relocateQuestion(m_from, m_to);
+    relocateQuestion(m_from, m_to);
 }
 
 void MoveQuestionCommand::undo()
 {
-    m_document.relocateQuestion(m_to, m_from);
+    relocateQuestion(m_to, m_from);
 }
 
 EditTextCommand::EditTextCommand(TestDocument &document, int question, Field field,
                                  const QString &text, Merge merge)
-    : m_document(document)
+    : DocumentCommand(document)
     , m_question(question)
     , m_field(field)
     , m_before(document.questions()[question].textOf(field))
@@ -111,12 +152,12 @@ QString EditTextCommand::name() const
 
 void EditTextCommand::redo()
 {
-    m_document.setText(m_question, m_field, m_after);
+    changeText(m_question, m_field, m_after);
 }
 
 void EditTextCommand::undo()
 {
-    m_document.setText(m_question, m_field, m_before);
+    changeText(m_question, m_field, m_before);
 }
 
 int EditTextCommand::id() const
@@ -137,7 +178,7 @@ bool EditTextCommand::mergeWith(const QUndoCommand *other)
 }
 
 ReplaceTestCommand::ReplaceTestCommand(TestDocument &document, TestDocument::Content content)
-    : m_document(document)
+    : DocumentCommand(document)
     , m_content(std::move(content))
 {
     setText(name());
@@ -150,16 +191,16 @@ QString ReplaceTestCommand::name() const
 
 void ReplaceTestCommand::redo()
 {
-    m_document.swapContent(m_content);
+    swapContent(m_content);
 }
 
 void ReplaceTestCommand::undo()
 {
-    m_document.swapContent(m_content);
+    swapContent(m_content);
 }
 
 RightAnswerCommand::RightAnswerCommand(TestDocument &document, int question, int answer)
-    : m_document(document)
+    : DocumentCommand(document)
     , m_question(question)
     , m_before(document.questions()[question].answers)
     , m_after(m_before)
@@ -176,10 +217,10 @@ QString RightAnswerCommand::name() const
 
 void RightAnswerCommand::redo()
 {
-    m_document.setAnswers(m_question, m_after);
+    setAnswers(m_question, m_after);
 }
 
 void RightAnswerCommand::undo()
 {
-    m_document.setAnswers(m_question, m_before);
+    setAnswers(m_question, m_before);
 }

@@ -4,8 +4,9 @@
 // The steps a teacher can undo, one class each; small siblings, kept
 // together. Each is done on the undo stack of the TestDocument it changes
 // (TestDocument::addQuestion() and the like push them), and changes it
-// through its public methods (TestDocument::insertQuestion() and the like),
-// which tell the document's views what changed and where.
+// through the document's own methods (TestDocument::insertQuestion() and the
+// like), which tell the document's views what changed and where. Those are
+// private to the document: DocumentCommand hands them on to the steps.
 
 #include "draftquestion.h"
 #include "testdocument.h"
@@ -20,12 +21,28 @@
 class DocumentCommand : public QUndoCommand
 {
 public:
+    ~DocumentCommand() override;
+
     /// Names the step again, in the language now spoken.
     void nameAgain() { setText(name()); }
 
 protected:
+    /// A step that changes \a document, which must outlive it.
+    explicit DocumentCommand(TestDocument &document);
+
     /// The step's name, as the Edit menu reads it after «Отменить».
     virtual QString name() const = 0;
+
+    // The document's own changes, which only its steps make.
+    void insertQuestion(int at, const DraftQuestion &question);
+    DraftQuestion takeQuestion(int at, TestDocument::Neighbour then);
+    void relocateQuestion(int from, int to);
+    void changeText(int question, Field field, const QString &text);
+    void setAnswers(int question, const std::array<QString, AnswerCount> &answers);
+    void swapContent(TestDocument::Content &content);
+
+private:
+    TestDocument &m_document;
 };
 
 /// Adds an empty question at \a at. Undone, the question before it is
@@ -42,7 +59,6 @@ protected:
     QString name() const override;
 
 private:
-    TestDocument &m_document;
     int m_at;
 };
 
@@ -60,7 +76,6 @@ protected:
     QString name() const override;
 
 private:
-    TestDocument &m_document;
     int m_at;
     DraftQuestion m_question; // as it was deleted
 };
@@ -78,7 +93,6 @@ protected:
     QString name() const override;
 
 private:
-    TestDocument &m_document;
     int m_from;
     int m_to;
 };
@@ -106,7 +120,6 @@ protected:
     QString name() const override;
 
 private:
-    TestDocument &m_document;
     int m_question;
     Field m_field;
     QString m_before;
@@ -129,7 +142,6 @@ protected:
     QString name() const override;
 
 private:
-    TestDocument &m_document;
     TestDocument::Content m_content; // the test that is not in the document
 };
 
@@ -149,7 +161,6 @@ protected:
     QString name() const override;
 
 private:
-    TestDocument &m_document;
     int m_question;
     std::array<QString, AnswerCount> m_before;
     std::array<QString, AnswerCount> m_after;

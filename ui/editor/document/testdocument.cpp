@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testdocument.h"
 
-#include "questionchecks.h"
 #include "questioncommands.h"
 
-#include <QBrush>
-
 #include <algorithm>
+#include <utility>
 
-TestDocument::TestDocument(const LabelFit &fit, QObject *parent)
+TestDocument::TestDocument(QObject *parent)
     : QAbstractListModel(parent)
-    , m_fit(fit)
 {
 }
 
@@ -31,57 +28,25 @@ QVariant TestDocument::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return tr("%1. %2").arg(row + 1).arg(empty ? tr("(пустой вопрос)") : text);
-    case Qt::ForegroundRole:
-        if (hasError(row) && !m_fresh)
-            return QBrush(colorOf(Problem::Severity::Error));
-        return {};
-    case Qt::ToolTipRole: {
+    case Qt::ToolTipRole:
         // The list cuts long questions short; the tooltip has them whole.
-        QStringList lines;
-        if (!empty)
-            lines << text;
-        if (hasError(row) && !m_fresh)
-            lines << tr("В вопросе есть ошибки.");
-        return lines.isEmpty() ? QVariant() : QVariant(lines.join(QLatin1Char('\n')));
-    }
+        return empty ? QVariant() : QVariant(text);
     default:
         return {};
     }
 }
 
-bool TestDocument::hasError(int index) const
-{
-    // A question beyond the last the test program reads is an error by its
-    // place alone, which moves as questions are added and deleted.
-    const QList<Problem> &problems = m_problems[index];
-    return !QuestionFormat::isReadableQuestion(index)
-        || std::any_of(problems.begin(), problems.end(), [](const Problem &p) {
-               return p.severity == Problem::Severity::Error;
-           });
-}
-
-QList<Problem> TestDocument::problemsOf(int index) const
-{
-    QList<Problem> problems = placeProblems(index);
-    for (Problem problem : m_problems[index]) {
-        problem.question = index;
-        problems.append(problem);
-    }
-    return problems;
-}
-
 void TestDocument::reset(const QList<DraftQuestion> &questions, const QString &path,
                          const FileFacts &facts, const FileLeftovers &leftovers)
 {
-    Content content{questions, facts, leftovers, realignTest(questions, facts, leftovers)};
-    m_fresh = path.isEmpty()
-        && std::all_of(questions.begin(), questions.end(),
-                       [](const DraftQuestion &question) { return question == DraftQuestion(); });
+    const EditedFile file = EditedFile::opened(questions, path, facts, leftovers);
+    Content content{questions, file.facts, file.leftovers, file.realignment};
+    m_file.fresh = file.fresh;
     putContent(content);
     m_undoStack.clear();
-    if (m_path != path) {
-        m_path = path;
-        emit pathChanged(m_path);
+    if (m_file.path != path) {
+        m_file.path = path;
+        emit pathChanged(m_file.path);
     }
 }
 
@@ -95,26 +60,18 @@ void TestDocument::resetUnsaved(const QList<DraftQuestion> &questions)
 
 void TestDocument::markSaved(const QString &path)
 {
-    // The file is now as the writer makes it: the words after the count
-    // stay, the lines no question held are gone.
-    m_facts = FileFacts();
-    m_facts.encoding = m_encoding;
-    m_facts.byteOrderMark = m_encoding == TextEncoding::Utf8;
-    m_facts.countLineRest =
-        encodeText(m_leftovers.countLineRest, m_encoding).value_or(QByteArray());
-    // Saved, every block is whole.
-    if (!m_leftovers.lines.isEmpty() || m_realignment || m_leftovers.firstCutShort > 0) {
-        m_leftovers.lines.clear();
-        m_leftovers.firstCutShort = 0;
-        m_realignment.reset();
+    const EditedFile before = std::exchange(m_file, m_file.saved(path));
+    // Freshness ends and the path changes below, each told in its turn.
+    m_file.fresh = before.fresh;
+    m_file.path = before.path;
+    if (!(m_file.leftovers == before.leftovers) || before.realignment)
         emit leftoversChanged();
-    }
     // A file now, even an empty one: its remarks are shown.
     endFreshness();
     m_undoStack.setClean();
-    if (m_path != path) {
-        m_path = path;
-        emit pathChanged(m_path);
+    if (m_file.path != path) {
+        m_file.path = path;
+        emit pathChanged(m_file.path);
     }
 }
 
@@ -158,14 +115,14 @@ void TestDocument::chooseRightAnswer(int question, int answer)
 
 void TestDocument::realign()
 {
-    if (!m_realignment)
+    if (!m_file.realignment)
         return;
-    const Realignment &realigned = *m_realignment;
+    const Realignment &realigned = *m_file.realignment;
     push(new ReplaceTestCommand(
         *this, Content{realigned.questions, realigned.facts, realigned.leftovers, std::nullopt}));
 }
 
-void TestDocument::push(QUndoCommand *command)
+void TestDocument::push(DocumentCommand *command)
 {
     // Those who read freshness, the rows' colours and the window's remarks,
     // learn that it is over before they learn of the change.
@@ -175,9 +132,9 @@ void TestDocument::push(QUndoCommand *command)
 
 void TestDocument::endFreshness()
 {
-    if (!m_fresh)
+    if (!m_file.fresh)
         return;
-    m_fresh = false;
+    m_file.fresh = false;
     if (count() > 0)
         emit dataChanged(index(0), index(count() - 1));
 }
@@ -187,7 +144,6 @@ void TestDocument::insertQuestion(int at, const DraftQuestion &question)
     beginInsertRows(QModelIndex(), at, at);
     m_questions.insert(at, question);
     m_fits.insert(at, question.encodingFit());
-    m_problems.insert(at, checkTexts(at));
     endInsertRows();
     renumberFrom(at + 1);
     refreshEncoding();
@@ -199,7 +155,6 @@ DraftQuestion TestDocument::takeQuestion(int at, Neighbour then)
     beginRemoveRows(QModelIndex(), at, at);
     const DraftQuestion question = m_questions.takeAt(at);
     m_fits.removeAt(at);
-    m_problems.removeAt(at);
     endRemoveRows();
     renumberFrom(at);
     refreshEncoding();
@@ -214,7 +169,6 @@ void TestDocument::relocateQuestion(int from, int to)
     beginMoveRows(QModelIndex(), from, from, QModelIndex(), to > from ? to + 1 : to);
     m_questions.move(from, to);
     m_fits.move(from, to);
-    m_problems.move(from, to);
     endMoveRows();
     // Every row between the two places has a new number.
     emit dataChanged(index(std::min(from, to)), index(std::max(from, to)));
@@ -245,15 +199,12 @@ void TestDocument::putContent(Content &content)
 {
     beginResetModel();
     std::swap(m_questions, content.questions);
-    std::swap(m_facts, content.facts);
-    std::swap(m_leftovers, content.leftovers);
-    std::swap(m_realignment, content.realignment);
+    std::swap(m_file.facts, content.facts);
+    std::swap(m_file.leftovers, content.leftovers);
+    std::swap(m_file.realignment, content.realignment);
     m_fits.clear();
-    m_problems.clear();
-    for (int i = 0; i < m_questions.size(); ++i) {
-        m_fits.append(m_questions[i].encodingFit());
-        m_problems.append(checkTexts(i));
-    }
+    for (const DraftQuestion &question : m_questions)
+        m_fits.append(question.encodingFit());
     endResetModel();
     emit leftoversChanged();
     refreshEncoding();
@@ -262,7 +213,7 @@ void TestDocument::putContent(Content &content)
 void TestDocument::questionChanged(int question)
 {
     m_fits[question] = m_questions[question].encodingFit();
-    m_problems[question] = checkTexts(question);
+    emit questionEdited(question);
     const QModelIndex changed = index(question);
     emit dataChanged(changed, changed);
     refreshEncoding();
@@ -272,34 +223,13 @@ TestLanguage TestDocument::language() const
 {
     // The test program decides on the bytes it reads: the texts as saving
     // encodes them.
-    return testLanguage(m_questions, m_encoding);
-}
-
-void TestDocument::checkAgain()
-{
-    for (int i = 0; i < count(); ++i)
-        m_problems[i] = checkTexts(i);
-    if (count() > 0)
-        emit dataChanged(index(0), index(count() - 1));
+    return testLanguage(m_questions, m_file.encoding);
 }
 
 void TestDocument::nameStepsAgain()
 {
-    // Every command on the stack is one of the document's own, pushed by
-    // push(); the stack hands them out as const only.
-    for (int i = 0; i < m_undoStack.count(); ++i) {
-        auto *step = dynamic_cast<const DocumentCommand *>(m_undoStack.command(i));
-        if (step)
-            const_cast<DocumentCommand *>(step)->nameAgain();
-    }
-}
-
-QList<Problem> TestDocument::checkTexts(int index) const
-{
-    QList<Problem> problems = checkQuestion(m_questions, index, m_fit);
-    // What the place says is added where the question is when asked.
-    problems.removeIf([](const Problem &p) { return p.kind == Problem::Kind::TooManyQuestions; });
-    return problems;
+    for (DocumentCommand *step : std::as_const(m_steps))
+        step->nameAgain();
 }
 
 void TestDocument::renumberFrom(int first)
@@ -312,9 +242,9 @@ void TestDocument::refreshEncoding()
 {
     // As saving chooses it: the words after the count are saved too.
     const TextEncoding encoding =
-        QuestionFormat::savingEncoding(m_fits, m_leftovers.countLineRest);
-    if (encoding != m_encoding) {
-        m_encoding = encoding;
-        emit encodingChanged(m_encoding);
+        QuestionFormat::savingEncoding(m_fits, m_file.leftovers.countLineRest);
+    if (encoding != m_file.encoding) {
+        m_file.encoding = encoding;
+        emit encodingChanged(m_file.encoding);
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editorwindow.h"
 
+#include "checkedquestions.h"
 #include "commandline.h"
 #include "dialogs.h"
 #include "fileactions.h"
@@ -70,8 +71,9 @@ QString languageCode(TestLanguage language)
 
 EditorWindow::EditorWindow(const QString &installPath, QWidget *parent)
     : QMainWindow(parent)
-    , m_document(std::make_unique<TestDocument>(m_fit))
-    , m_checks(std::make_unique<LiveChecks>(*m_document))
+    , m_document(std::make_unique<TestDocument>())
+    , m_questions(std::make_unique<CheckedQuestions>(*m_document, m_fit))
+    , m_checks(std::make_unique<LiveChecks>(*m_questions))
     , m_files(new FileActions(*m_document, *m_checks, installPath, this))
 {
     setObjectName(QStringLiteral("editorWindow"));
@@ -134,7 +136,7 @@ QWidget *EditorWindow::buildQuestionList()
     layout->addWidget(m_questionCaption);
     m_questionList = new QListView(box);
     m_questionList->setObjectName(QStringLiteral("questionList"));
-    m_questionList->setModel(m_document.get());
+    m_questionList->setModel(m_questions.get());
     m_questionList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_questionList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Long questions are cut short with "…"; the form and the tooltip show them whole.
@@ -324,8 +326,8 @@ void EditorWindow::retranslate()
     showEncoding(m_document->encoding());
     showTestLanguage();
     // The remarks come out of the checks in the language spoken: the
-    // document checks its questions again and the lists follow.
-    m_document->checkAgain();
+    // questions are checked again and the lists follow.
+    m_questions->checkAgain();
     showProblems();
 }
 
@@ -381,11 +383,13 @@ void EditorWindow::followDocument()
     // current question, whatever changed them: the user, undo or a file.
     connect(m_questionList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &EditorWindow::showCurrent);
-    connect(m_document.get(), &QAbstractItemModel::rowsInserted, this, &EditorWindow::showCurrent);
-    connect(m_document.get(), &QAbstractItemModel::rowsRemoved, this, &EditorWindow::showCurrent);
-    connect(m_document.get(), &QAbstractItemModel::rowsMoved, this, &EditorWindow::showCurrent);
-    connect(m_document.get(), &QAbstractItemModel::modelReset, this, &EditorWindow::showCurrent);
-    connect(m_document.get(), &QAbstractItemModel::dataChanged, this,
+    // The checked questions tell of each change once its checks follow it.
+    const QAbstractItemModel *rows = m_questions.get();
+    connect(rows, &QAbstractItemModel::rowsInserted, this, &EditorWindow::showCurrent);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, &EditorWindow::showCurrent);
+    connect(rows, &QAbstractItemModel::rowsMoved, this, &EditorWindow::showCurrent);
+    connect(rows, &QAbstractItemModel::modelReset, this, &EditorWindow::showCurrent);
+    connect(rows, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &first, const QModelIndex &last) {
                 const int row = currentRow();
                 if (row >= first.row() && row <= last.row())
@@ -586,7 +590,7 @@ int EditorWindow::currentRow() const
 
 void EditorWindow::selectRow(int row)
 {
-    m_questionList->setCurrentIndex(m_document->index(row));
+    m_questionList->setCurrentIndex(m_questions->index(row, 0));
 }
 
 void EditorWindow::showCurrent()

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class CheckedQuestions;
 class FileActions;
 class GuideDialog;
 class LiveChecks;
@@ -147,11 +148,12 @@ private:
     void showTitle();
 
     LabelFit m_fit;
-    // After the fit it measures with, so that it goes first; and not a child
-    // object, so that it goes while the window it tells of its changes is
-    // still whole.
+    // Not a child object, so that it goes while the window it tells of its
+    // changes is still whole.
     std::unique_ptr<TestDocument> m_document;
-    // After the document it follows, and so gone before it.
+    // After the document they follow and the fit they measure with, and so
+    // gone before them; the list shows the checked questions.
+    std::unique_ptr<CheckedQuestions> m_questions;
     std::unique_ptr<LiveChecks> m_checks;
     FileActions *m_files = nullptr;
     QListView *m_questionList = nullptr;
