@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "checkedquestions.h"
 #include "exchangefile.h"
 #include "labelfit.h"
 #include "questionchecks.h"
@@ -184,10 +185,11 @@ void TestFormatRules::questionCount()
         return p.kind == Problem::Kind::NoQuestions || p.kind == Problem::Kind::TooManyQuestions;
     });
     QCOMPARE(countError, !fits);
-    TestDocument document(*m_fit);
+    TestDocument document;
+    const CheckedQuestions checked(document, *m_fit);
     document.reset(test);
     if (questions > 0)
-        QCOMPARE(document.hasError(questions - 1), !fits);
+        QCOMPARE(checked.hasError(questions - 1), !fits);
 
     // Realigning: a file whose first block lacks its note line, with one
     // block more than its count, taken as a test of that many questions.

@@ -103,7 +103,7 @@ void TestTextRules::emptyIsTheFormatsRule()
     QCOMPARE(found(same, Problem::Kind::SameAnswers, Field::Answer4), hasText);
 
     // The question list names an empty question so.
-    TestDocument document(*m_fit);
+    TestDocument document;
     document.reset({with(Field::Question, text)});
     const QString listed = document.data(document.index(0)).toString();
     QCOMPARE(listed.endsWith(QStringLiteral("(пустой вопрос)")), !hasText);
