@@ -202,12 +202,10 @@ done
 cp resources/sample/Dtest.dat "$stage/Dtest.dat"
 cp resources/sample/Dtest-kk.dat "$stage/Dtest-kk.dat"
 # Notepad shows UTF-8 with a byte order mark and CR LF line ends correctly.
-to_notepad() { printf '\xef\xbb\xbf'; sed 's/$/\r/' "$1"; }
-# The guide in Russian and in Kazakh.
-sed "s/@VERSION@/$version/g" docs/windows-guide.txt >"$build/guide.txt"
-to_notepad "$build/guide.txt" >"$stage/README.txt"
-sed "s/@VERSION@/$version/g" docs/windows-guide-kk.txt >"$build/guide-kk.txt"
-to_notepad "$build/guide-kk.txt" >"$stage/README-kk.txt"
+to_notepad() { scripts/notepad-text.sh "$1"; }
+# The guide in Russian and in Kazakh: the editor's F1 guides, from one source.
+to_notepad docs/guide-ru.md >"$stage/README.txt"
+to_notepad docs/guide-kk.md >"$stage/README-kk.txt"
 
 # Every licence and notice that what the programs carry asks to be passed on,
 # as Debian's copyright files word them (packaging/copyright says which part

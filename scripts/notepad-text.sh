@@ -1,0 +1,11 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# scripts/notepad-text.sh FILE
+#
+# Writes FILE, UTF-8 with LF line ends, to standard output as Notepad shows
+# it correctly: with a byte order mark and CR LF line ends. scripts/windows.sh
+# makes the downloads' guides with it (README.txt from docs/guide-ru.md,
+# README-kk.txt from docs/guide-kk.md) and the licences' copies.
+set -e
+printf '\357\273\277'
+sed 's/$/\r/' "$1"
