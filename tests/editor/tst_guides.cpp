@@ -27,12 +27,6 @@ QString resourceText(const QString &name)
     return QString::fromUtf8(file.readAll());
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The body of the page, between the document's head and its end.
 QString body(const QString &html)
 {
@@ -49,6 +43,14 @@ QStringList sectionLinks(const QString &markdown)
         links.append(match.captured(1));
     links.removeDuplicates();
     return links;
+}
+
+#ifdef KHT_SOURCE_DIR
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The guide's prose: its code (blocks and `spans`) quotes what a teacher
@@ -192,6 +194,8 @@ bool isProgramText(const QString &quote, const QList<ProgramText> &texts)
     });
 }
 
+#endif
+
 } // namespace
 
 class TestGuides : public QObject
@@ -250,10 +254,10 @@ void TestGuides::readsMarkdown_data()
                           "<li>«Файл пуст»</li>\n</ul>\n");
     QTest::newRow("fenced code as written")
         << QStringLiteral("```\nicacls \"C:\\Windows\\Temp\\Dtest.dat\" /grant *S-1-5-32-545:R\n  <x>\n```")
-        << QStringLiteral("<pre>icacls &quot;C:\\Windows\\Temp\\Dtest.dat&quot; /grant *S-1-5-32-545:R\n"
+        << QStringLiteral("<pre style=\"white-space: pre-wrap\">icacls &quot;C:\\Windows\\Temp\\Dtest.dat&quot; /grant *S-1-5-32-545:R\n"
                           "  &lt;x&gt;</pre>\n");
     QTest::newRow("indented code") << QStringLiteral("Путь:\n\n    C:\\Windows\\Temp\\Dtest.dat\n\nДальше.")
-                                   << QStringLiteral("<p>Путь:</p>\n<pre>C:\\Windows\\Temp\\Dtest.dat</pre>\n"
+                                   << QStringLiteral("<p>Путь:</p>\n<pre style=\"white-space: pre-wrap\">C:\\Windows\\Temp\\Dtest.dat</pre>\n"
                                                      "<p>Дальше.</p>\n");
     QTest::newRow("table") << QStringLiteral("| Клавиши | Что делают |\n|---|---|\n| F1 | **это** руководство |")
                            << QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"

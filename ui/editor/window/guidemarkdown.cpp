@@ -218,7 +218,7 @@ QString Reader::blocks(const QStringList &lines) const
             for (++i; i < lines.size() && !isFence(lines.at(i)); ++i)
                 code.append(dedent(lines.at(i), indent));
             ++i;
-            html += QStringLiteral("<pre>") + escaped(code.join(QLatin1Char('\n'))) + QStringLiteral("</pre>\n");
+            html += QStringLiteral("<pre style=\"white-space: pre-wrap\">") + escaped(code.join(QLatin1Char('\n'))) + QStringLiteral("</pre>\n");
         } else if (indentOf(line) >= 4) {
             QStringList code;
             while (i < lines.size() && (indentOf(lines.at(i)) >= 4 || isBlank(lines.at(i)))) {
@@ -227,7 +227,7 @@ QString Reader::blocks(const QStringList &lines) const
             }
             while (!code.isEmpty() && isBlank(code.constLast()))
                 code.removeLast();
-            html += QStringLiteral("<pre>") + escaped(code.join(QLatin1Char('\n'))) + QStringLiteral("</pre>\n");
+            html += QStringLiteral("<pre style=\"white-space: pre-wrap\">") + escaped(code.join(QLatin1Char('\n'))) + QStringLiteral("</pre>\n");
         } else if (const QRegularExpressionMatch h = headingLine().match(line); h.hasMatch()) {
             html += heading(h.capturedLength(1), h.captured(2));
             ++i;
