@@ -436,108 +436,52 @@ void TestGuides::quotesAreProgramTexts_data()
     QTest::addColumn<QStringList>("catalogues");
     QTest::addColumn<QStringList>("notProgramTexts");
 
-    // What a guide quotes that the catalogues do not hold: Windows' and
-    // Notepad's own words, Qt's buttons, the installers' texts
-    // (packaging/windows), and the teacher's own examples.
+    // What a guide quotes that the catalogues do not hold: the words of
+    // Windows, Explorer, Notepad, Word, Group Policy and Moodle, Qt's own
+    // buttons (Qt's Russian catalogue), the language menu (the same in both
+    // languages), the installers' texts (packaging/windows), the Kazakh
+    // window's words in the Russian guide, and the teacher's own examples.
     const QStringList windows{
-        // Windows, Explorer, Notepad, Word, Group Policy, SmartScreen
-        QStringLiteral("Пуск"), QStringLiteral("Да"), QStringLiteral("Далее"),
-        QStringLiteral("Извлечь все…"), QStringLiteral("Извлечь"), QStringLiteral("Отправить"),
-        QStringLiteral("Рабочий стол (создать ярлык)"), QStringLiteral("Windows защитила ваш компьютер"),
-        QStringLiteral("Подробнее"), QStringLiteral("Выполнить в любом случае"),
-        QStringLiteral("Приложения и возможности"), QStringLiteral("Запуск от имени администратора"),
-        QStringLiteral("Контроль памяти"), QStringLiteral("Очистка диска"), QStringLiteral("Документы"),
-        QStringLiteral("Свойства"), QStringLiteral("Разблокировать"), QStringLiteral("Безопасность"),
-        QStringLiteral("Изменить"), QStringLiteral("Добавить"), QStringLiteral("Пользователи"),
-        QStringLiteral("ОК"), QStringLiteral("OK"), QStringLiteral("Чтение"), QStringLiteral("Вид"),
-        QStringLiteral("Показать"), QStringLiteral("Расширения имён файлов"), QStringLiteral("Строка состояния"),
-        QStringLiteral("Стр 10, стлб 1"), QStringLiteral("Формат"), QStringLiteral("Перенос по словам"),
-        QStringLiteral("Файл"), QStringLiteral("Сохранить как"), QStringLiteral("Тип файла"),
-        QStringLiteral("Все файлы"), QStringLiteral("Кодировка"), QStringLiteral("UTF-8"),
-        QStringLiteral("ANSI"), QStringLiteral("Юникод"), QStringLiteral("UTF-16 LE"),
-        QStringLiteral("UTF-16 BE"), QStringLiteral("UTF-8 с BOM"), QStringLiteral("Обычный текст"),
-        QStringLiteral("Обычный текст (*.txt)"), QStringLiteral("Конфигурация компьютера"),
-        QStringLiteral("Политики"), QStringLiteral("Конфигурация программ"), QStringLiteral("Установка программ"),
-        QStringLiteral("Создать"), QStringLiteral("Пакет"), QStringLiteral("Назначенный"),
-        QStringLiteral("Банк вопросов"), QStringLiteral("Импорт"), QStringLiteral("PK"),
-        QStringLiteral("Сохранить как…"), QStringLiteral("Установить"),
-        // Qt's own buttons, in Qt's Russian catalogue
-        QStringLiteral("Отмена"), QStringLiteral("Показать подробности")};
-    // The language menu and its entries read the same in either language.
-    const QStringList languageMenu{QStringLiteral("Тіл / Язык"), QStringLiteral("Қазақша"),
-                                   QStringLiteral("Русский")};
-    const QStringList installers{
-        QStringLiteral("История Казахстана"), QStringLiteral("Редактор теста"), QStringLiteral("Инструкция"),
-        QStringLiteral("Қазақстан тарихы"), QStringLiteral("Тест редакторы"), QStringLiteral("Нұсқаулық"),
-        QStringLiteral("Пример теста"), QStringLiteral("Открыть инструкцию"),
-        QStringLiteral("История Казахстана — Қазақстан тарихы")};
+        QStringLiteral("Пуск"), QStringLiteral("Да"), QStringLiteral("Извлечь"),
+        QStringLiteral("Отправить"), QStringLiteral("Подробнее"), QStringLiteral("Свойства"),
+        QStringLiteral("Разблокировать"), QStringLiteral("OK"), QStringLiteral("ANSI"),
+        QStringLiteral("Юникод"), QStringLiteral("PK"), QStringLiteral("Политики"),
+        QStringLiteral("Пакет"), QStringLiteral("Назначенный"), QStringLiteral("Импорт")};
+    const QStringList languageMenu{QStringLiteral("Қазақша"), QStringLiteral("Русский")};
 
-    QTest::newRow("russian") << QStringLiteral("docs/guide-ru.md")
-                             << QStringList{QStringLiteral("kazhistory_kk.ts source"),
-                                            QStringLiteral("kazhistory_ru.ts translation")}
-                             << windows + languageMenu + installers + QStringList{
-                                    // The teacher's examples: answers, a count line,
-                                    // the order of answers, a paper's letters
-                                    QStringLiteral("все ответы верны"), QStringLiteral("А и Б"),
-                                    QStringLiteral("вариант Б"), QStringLiteral("оба варианта"),
-                                    QStringLiteral("ни один из перечисленных"),
-                                    QStringLiteral("оба предыдущих"), QStringLiteral("вариант В"),
-                                    QStringLiteral("барлық жауап дұрыс"), QStringLiteral("А және Б"),
-                                    QStringLiteral("3 вопроса, 9 класс"), QStringLiteral("1, 2, 3, 4, 5"),
-                                    QStringLiteral("3, 1, 2, 4, 5"), QStringLiteral("&&"), QStringLiteral("&"),
-                                    QStringLiteral("Керей и Жанибек"), QStringLiteral("и"), QStringLiteral("B"), QStringLiteral("В"),
-                                    QStringLiteral("—"), QStringLiteral("№"), QStringLiteral("●"),
-                                    QStringLiteral("_____"), QStringLiteral("верно или неверно"),
-                                    // Words of the window that are not one text
-                                    QStringLiteral("Сұрақ 3 / 30"), QStringLiteral("Дұрыс"),
-                                    QStringLiteral("Қате"), QStringLiteral("Дұрыс жауаптар"),
-                                    QStringLiteral("Қазақша"), QStringLiteral("Тестке орнату"),
-                                    QStringLiteral("Тест.pdf")};
-    QTest::newRow("kazakh") << QStringLiteral("docs/guide-kk.md")
-                            << QStringList{QStringLiteral("kazhistory_kk.ts translation"),
-                                           QStringLiteral("qtbase_kk.ts translation")}
-                            << languageMenu + installers + QStringList{
-                                   // Windows' own words, in Kazakh and in Russian
-                                   QStringLiteral("Бастау"), QStringLiteral("Пуск"), QStringLiteral("Иә"),
-                                   QStringLiteral("Да"), QStringLiteral("Әрі қарай"), QStringLiteral("Орнату"),
-                                   QStringLiteral("Тест үлгісі"), QStringLiteral("Нұсқаулықты ашу"),
-                                   QStringLiteral("Барлығын шығарып алу…"), QStringLiteral("Извлечь все…"),
-                                   QStringLiteral("Шығарып алу"), QStringLiteral("Извлечь"),
-                                   QStringLiteral("Жіберу"), QStringLiteral("Отправить"),
-                                   QStringLiteral("Жұмыс үстелі (таңбаша жасау)"),
-                                   QStringLiteral("Рабочий стол (создать ярлык)"),
-                                   QStringLiteral("Windows компьютеріңізді қорғады"),
-                                   QStringLiteral("Windows защитила ваш компьютер"),
-                                   QStringLiteral("Толығырақ"), QStringLiteral("Подробнее"),
-                                   QStringLiteral("Бәрібір іске қосу"), QStringLiteral("Выполнить в любом случае"),
-                                   QStringLiteral("Қолданбалар және мүмкіндіктер"),
-                                   QStringLiteral("Приложения и возможности"),
-                                   QStringLiteral("Әкімші ретінде іске қосу"),
-                                   QStringLiteral("Запуск от имени администратора"),
-                                   QStringLiteral("Очистка диска"), QStringLiteral("Контроль памяти"),
-                                   QStringLiteral("Құжаттар"), QStringLiteral("Документы"),
-                                   QStringLiteral("Сохранить как…"), QStringLiteral("Файл түрі"),
-                                   QStringLiteral("Барлық файлдар"), QStringLiteral("Все файлы"),
-                                   QStringLiteral("Кодтау"), QStringLiteral("UTF-8"), QStringLiteral("Юникод"),
-                                   QStringLiteral("UTF-16 LE"), QStringLiteral("ANSI"), QStringLiteral("PK"),
-                                   QStringLiteral("Жай мәтін"), QStringLiteral("Обычный текст"),
-                                   QStringLiteral("Пользователи"), QStringLiteral("OK"),
-                                   QStringLiteral("Конфигурация компьютера"), QStringLiteral("Политики"),
-                                   QStringLiteral("Конфигурация программ"), QStringLiteral("Установка программ"),
-                                   QStringLiteral("Создать"), QStringLiteral("Пакет"),
-                                   QStringLiteral("Назначенный"), QStringLiteral("Сипаттар"),
-                                   QStringLiteral("Свойства"), QStringLiteral("Бұғаттан шығару"),
-                                   QStringLiteral("Разблокировать"), QStringLiteral("Сұрақтар банкі"),
-                                   QStringLiteral("Импорт"), QStringLiteral("Установить для теста"),
-                                   // Russian texts of the editor's check, and the
-                                   // teacher's examples
-                                   QStringLiteral("все ответы верны"), QStringLiteral("А и Б"),
-                                   QStringLiteral("Барлық жауап дұрыс"), QStringLiteral("A және B"),
-                                   QStringLiteral("B нұсқасы"), QStringLiteral("1, 2, 3, 4, 5"),
-                                   QStringLiteral("3, 1, 2, 4, 5"), QStringLiteral("&&"), QStringLiteral("&"),
-                                   QStringLiteral("30 сұрақ, 9-сынып"), QStringLiteral("_____"),
-                                   QStringLiteral("дұрыс немесе қате"), QStringLiteral("Русский"),
-                                   QStringLiteral("Тест.pdf")};
+    QTest::newRow("russian")
+        << QStringLiteral("docs/guide-ru.md")
+        << QStringList{QStringLiteral("kazhistory_kk.ts source"), QStringLiteral("kazhistory_ru.ts translation")}
+        << windows + languageMenu + QStringList{
+            QStringLiteral("Далее"), QStringLiteral("Извлечь все…"),
+            QStringLiteral("Windows защитила ваш компьютер"),
+            QStringLiteral("Выполнить в любом случае"), QStringLiteral("Приложения и возможности"),
+            QStringLiteral("Контроль памяти"), QStringLiteral("Безопасность"),
+            QStringLiteral("Изменить"), QStringLiteral("ОК"), QStringLiteral("Чтение"),
+            QStringLiteral("Вид"), QStringLiteral("Расширения имён файлов"), QStringLiteral("Формат"),
+            QStringLiteral("Перенос по словам"), QStringLiteral("UTF-16 LE"),
+            QStringLiteral("UTF-16 BE"), QStringLiteral("UTF-8 с BOM"),
+            QStringLiteral("Обычный текст"), QStringLiteral("Конфигурация компьютера"),
+            QStringLiteral("Конфигурация программ"), QStringLiteral("Установка программ"),
+            QStringLiteral("Отмена"), QStringLiteral("Показать подробности"),
+            QStringLiteral("Тіл / Язык"), QStringLiteral("Инструкция"),
+            QStringLiteral("Қазақстан тарихы"), QStringLiteral("Тест редакторы"),
+            QStringLiteral("Нұсқаулық"), QStringLiteral("Пример теста"),
+            QStringLiteral("Открыть инструкцию"),
+            QStringLiteral("История Казахстана — Қазақстан тарихы"), QStringLiteral("Сұрақ 3 / 30"),
+            QStringLiteral("Дұрыс"), QStringLiteral("Қате"), QStringLiteral("Дұрыс жауаптар"),
+            QStringLiteral("Тестке орнату"), QStringLiteral("все ответы верны"),
+            QStringLiteral("А и Б"), QStringLiteral("вариант Б"), QStringLiteral("вариант В"),
+            QStringLiteral("оба варианта"), QStringLiteral("оба предыдущих"),
+            QStringLiteral("барлық жауап дұрыс"), QStringLiteral("А және Б"),
+            QStringLiteral("Керей и Жанибек"), QStringLiteral("№"), QStringLiteral("_____")};
+    QTest::newRow("kazakh")
+        << QStringLiteral("docs/guide-kk.md")
+        << QStringList{QStringLiteral("kazhistory_kk.ts translation"), QStringLiteral("qtbase_kk.ts translation")}
+        << windows + languageMenu + QStringList{
+            QStringLiteral("Бастау"), QStringLiteral("Орнату"), QStringLiteral("Документы"),
+            QStringLiteral("Сипаттар"), QStringLiteral("Создать"), QStringLiteral("Инструкция"),
+            QStringLiteral("_____")};
 }
 
 void TestGuides::quotesAreProgramTexts()
