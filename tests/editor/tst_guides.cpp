@@ -361,7 +361,8 @@ void TestGuides::formsAreMadeFromTheSource()
     QCOMPARE(fileBytes(resource), markdown);
 
     // The downloads' README.txt and README-kk.txt, as scripts/windows.sh
-    // makes them: the source for Notepad, with a byte order mark and CR LF.
+    // makes them: the source for Notepad, with a byte order mark and CR LF,
+    // without the SPDX comment above its title.
     QProcess notepad;
     notepad.setWorkingDirectory(QStringLiteral(KHT_SOURCE_DIR));
     notepad.start(QStringLiteral("sh"), {QStringLiteral("scripts/notepad-text.sh"), source});
@@ -373,7 +374,8 @@ void TestGuides::formsAreMadeFromTheSource()
     QVERIFY(lines.constLast().isEmpty());
     for (qsizetype i = 0; i + 1 < lines.size(); ++i)
         QVERIFY2(lines.at(i).endsWith('\r'), qPrintable(QString::number(i + 1)));
-    QCOMPARE(QByteArray(text.mid(3)).replace("\r\n", "\n"), markdown);
+    QVERIFY(markdown.startsWith("<!-- SPDX-License-Identifier: GPL-3.0-or-later -->\n#"));
+    QCOMPARE(QByteArray(text.mid(3)).replace("\r\n", "\n"), markdown.mid(markdown.indexOf('\n') + 1));
 }
 
 void TestGuides::readsTheGuidesAsQtsMarkdownReaderDoes_data()
