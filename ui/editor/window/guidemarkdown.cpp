@@ -51,7 +51,8 @@ bool isTableRow(const QString &line)
 
 bool isTableRule(const QString &line)
 {
-    static const QRegularExpression re(QStringLiteral("^\\s*\\|?\\s*:?-+:?\\s*(\\|\\s*:?-+:?\\s*)*\\|?\\s*$"));
+    static const QRegularExpression re(
+        QStringLiteral("^\\s*\\|?\\s*:?-+:?\\s*(\\|\\s*:?-+:?\\s*)*\\|?\\s*$"));
     return re.match(line).hasMatch();
 }
 
@@ -65,6 +66,14 @@ bool startsBlock(const QString &line)
 QString escaped(const QString &text)
 {
     return text.toHtmlEscaped();
+}
+
+// Code as it is written; a line too long for the window wraps rather than
+// making the page wider than it.
+QString preformatted(const QStringList &code)
+{
+    return QStringLiteral("<pre style=\"white-space: pre-wrap\">") + escaped(code.join(QLatin1Char('\n')))
+        + QStringLiteral("</pre>\n");
 }
 
 // Backslash before punctuation is Markdown's escape; before anything else
@@ -218,7 +227,7 @@ QString Reader::blocks(const QStringList &lines) const
             for (++i; i < lines.size() && !isFence(lines.at(i)); ++i)
                 code.append(dedent(lines.at(i), indent));
             ++i;
-            html += QStringLiteral("<pre style=\"white-space: pre-wrap\">") + escaped(code.join(QLatin1Char('\n'))) + QStringLiteral("</pre>\n");
+            html += preformatted(code);
         } else if (indentOf(line) >= 4) {
             QStringList code;
             while (i < lines.size() && (indentOf(lines.at(i)) >= 4 || isBlank(lines.at(i)))) {
@@ -227,7 +236,7 @@ QString Reader::blocks(const QStringList &lines) const
             }
             while (!code.isEmpty() && isBlank(code.constLast()))
                 code.removeLast();
-            html += QStringLiteral("<pre style=\"white-space: pre-wrap\">") + escaped(code.join(QLatin1Char('\n'))) + QStringLiteral("</pre>\n");
+            html += preformatted(code);
         } else if (const QRegularExpressionMatch h = headingLine().match(line); h.hasMatch()) {
             html += heading(h.capturedLength(1), h.captured(2));
             ++i;
@@ -243,7 +252,7 @@ QString Reader::blocks(const QStringList &lines) const
             QStringList paragraph{line.trimmed()};
             for (++i; i < lines.size() && !isBlank(lines.at(i)) && !startsBlock(lines.at(i)); ++i)
                 paragraph.append(lines.at(i).trimmed());
-            html += QStringLiteral("<p>") + inlineText(paragraph.join(QLatin1Char(' '))) + QStringLiteral("</p>\n");
+            html += QStringLiteral("<p>%1</p>\n").arg(inlineText(paragraph.join(QLatin1Char(' '))));
         }
     }
     return html;
