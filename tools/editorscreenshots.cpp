@@ -3,9 +3,9 @@
 // sample test, the editor with the problems of a test it checked, the test
 // window showing that test as a student sees it, Kazakh letters and all,
 // the editor on a file whose first question lacks a line, with the text the
-// test program would not read, and the preview of realigning it. With
-// --kazakh, the one shot of the editor speaking Kazakh on a Kazakh test
-// instead. Needs a real X display with a window manager (see
+// test program would not read, the preview of realigning it, and the
+// teacher's guide that F1 opens. With --kazakh, the editor speaking Kazakh
+// on a Kazakh test and its Kazakh guide instead. Needs a real X display with a window manager (see
 // make-editor-screenshots.sh).
 //
 //   editorscreenshots [--kazakh] QUESTION_FILE OUTPUT_DIR
@@ -97,6 +97,19 @@ const char ShiftedTest[] = "3 вопроса, 9 класс\r\n"
 
 // Opens \a questionFile in \a editor, sized and placed for the shots, with
 // question 11 picked; false if it cannot be opened.
+// The guide F1 opens beside \a editor, at its top, as editor-guide.png or
+// editor-guide-kk.png.
+void shootGuide(EditorWindow &editor, const char *name)
+{
+    editor.showGuide();
+    auto *guide = editor.findChild<QDialog *>(QStringLiteral("guideDialog"));
+    guide->move(60, 40);
+    waitShown(guide);
+    shoot(guide, name);
+    guide->close();
+    editor.activateWindow();
+}
+
 bool openForShot(EditorWindow &editor, const QString &questionFile)
 {
     editor.resize(1000, 840);
@@ -121,6 +134,7 @@ int shootKazakh(const QString &questionFile, const QString &installPath)
     if (!openForShot(editor, questionFile))
         return 1;
     shoot(&editor, "editor-kk");
+    shootGuide(editor, "editor-guide-kk");
     return 0;
 }
 
@@ -151,6 +165,7 @@ int main(int argc, char *argv[])
     if (!openForShot(editor, questionFile))
         return 1;
     shoot(&editor, "editor");
+    shootGuide(editor, "editor-guide");
 
     // A new test, its first question as a teacher might first type it; the
     // window taller, so that the remarks beside every field are seen.

@@ -6,8 +6,10 @@
 # PDFs the editor writes.
 #
 # Usage: tools/make-editor-screenshots.sh [russian|kazakh|paper]...
-#   russian  editor.png and the other shots in Russian, on Dtest.dat
-#   kazakh   editor-kk.png: the editor speaking Kazakh, on Dtest-kk.dat
+#   russian  editor.png and the other shots in Russian, on Dtest.dat, the
+#            guide (F1) among them
+#   kazakh   editor-kk.png: the editor speaking Kazakh, on Dtest-kk.dat, and
+#            editor-guide-kk.png, its Kazakh guide
 #   paper    editor-paper.png, the Russian test's first page; paper-kk.png
 #            and paper-kk-key.png, the Kazakh test's first page and its key
 # With no part named, all three. BUILD_DIR names another build folder than

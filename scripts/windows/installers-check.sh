@@ -83,7 +83,7 @@ check_menu() {
     for file in "${names[@]:1}"; do
         [[ -f $menu/$file.lnk ]] || fail "$kind" "no Start-menu entry «$file» in «${names[0]}»"
     done
-    strings -e l "$menu/${names[3]}.lnk" | grep -q -e "^$guide\$" -e "\\\\$guide\$" ||
+    strings -e l "$menu/${names[3]}.lnk" | grep -e "^$guide\$" -e "\\\\$guide\$" >/dev/null ||
         fail "$kind" "«${names[3]}» does not open $guide"
 }
 
@@ -249,7 +249,7 @@ installer_round() {
         local -n installed_menu=menu_$languages
         [[ -n $(find "$drive_c/ProgramData/$start_menu/${installed_menu[0]}" -name '*.lnk') ]] ||
             fail "$kind" "the Start-menu entries are not for all users"
-        wine reg query "$key" /v InstallerLanguage | grep -q "REG_SZ *${language_id[$languages]}" ||
+        wine reg query "$key" /v InstallerLanguage | grep "REG_SZ *${language_id[$languages]}" >/dev/null ||
             fail "$kind" "the uninstaller's language is not $languages"
     fi
     menu=$(start_menu_folder "${menu_ru[0]}" || start_menu_folder "${menu_kk[0]}")

@@ -27,7 +27,7 @@ installer=$build/installer
 
 # Notepad shows UTF-8 with a byte order mark and CR LF line ends correctly.
 # Converts the file $1, or the standard input.
-to_notepad() { printf '\xef\xbb\xbf'; sed 's/$/\r/' "$@"; }
+to_notepad() { scripts/notepad-text.sh "$@"; }
 
 # Writes the template $1 without its header (up to its first empty line)
 # and with @NAME@ replaced by value for each NAME=value of $2...
@@ -51,11 +51,9 @@ done
 # question file is) and the Kazakh one, for the teacher to open.
 cp resources/sample/Dtest.dat "$stage/Dtest.dat"
 cp resources/sample/Dtest-kk.dat "$stage/Dtest-kk.dat"
-# The guide in Russian and in Kazakh.
-sed "s/@VERSION@/$version/g" docs/windows-guide.txt >"$build/guide.txt"
-to_notepad "$build/guide.txt" >"$stage/README.txt"
-sed "s/@VERSION@/$version/g" docs/windows-guide-kk.txt >"$build/guide-kk.txt"
-to_notepad "$build/guide-kk.txt" >"$stage/README-kk.txt"
+# The guide in Russian and in Kazakh: the editor's F1 guides, from one source.
+to_notepad docs/guide-ru.md >"$stage/README.txt"
+to_notepad docs/guide-kk.md >"$stage/README-kk.txt"
 
 # Every licence and notice that what the programs carry asks to be passed on,
 # as Debian's copyright files word them (packaging/copyright says which part
@@ -175,9 +173,11 @@ while IFS= read -r line; do
     [[ -z $line || $line == --* ]] || kazakh_names+=(-q "$line")
 done <packaging/windows/kazhistory-kk.sql
 msibuild "$msi" "${kazakh_names[@]}"
-# A statement that matched no row changes nothing and says nothing.
+# A statement that matched no row changes nothing and says nothing. grep
+# reads to the end: with -q it may stop first, and msiinfo's broken pipe
+# would fail the check under pipefail.
 for table in Directory Shortcut; do
-    msiinfo export "$msi" "$table" | grep -q 'Қазақстан тарихы' || {
+    msiinfo export "$msi" "$table" | grep 'Қазақстан тарихы' >/dev/null || {
         echo "$msi: the Kazakh names are not in its $table table." >&2
         exit 1
     }

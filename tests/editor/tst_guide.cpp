@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editorwindowtest.h"
+#include "guidemarkdown.h"
 #include "translation.h"
 
 #include <QTextBrowser>
@@ -23,14 +24,14 @@ void TestGuide::f1OpensTheGuide_data()
     QTest::addColumn<TestLanguage>("language");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QStringList>("headings");
-    QTest::newRow("russian") << TestLanguage::Russian << QStringLiteral("qrc:/guide/guide.html")
+    QTest::newRow("russian") << TestLanguage::Russian << QStringLiteral("qrc:/guide/guide-ru.md")
                              << QStringList{QStringLiteral("Как написать тест"),
                                             QStringLiteral("Верный ответ"),
                                             QStringLiteral("Замечания"),
                                             QStringLiteral("Сохранение"),
                                             QStringLiteral("Установка для теста"),
                                             QStringLiteral("Сообщения программы теста")};
-    QTest::newRow("kazakh") << TestLanguage::Kazakh << QStringLiteral("qrc:/guide/guide_kk.html")
+    QTest::newRow("kazakh") << TestLanguage::Kazakh << QStringLiteral("qrc:/guide/guide-kk.md")
                             << QStringList{QStringLiteral("Тестті қалай жазу керек"),
                                            QStringLiteral("Дұрыс жауап"),
                                            QStringLiteral("Ескертулер"),
@@ -69,7 +70,7 @@ void TestGuide::guideFollowsTheLanguage()
     auto *guide = qobject_cast<QDialog *>(QApplication::activeWindow());
     QVERIFY(guide);
     auto *browser = guide->findChild<QTextBrowser *>(QStringLiteral("guideText"));
-    QCOMPARE(browser->source(), QUrl(QStringLiteral("qrc:/guide/guide.html")));
+    QCOMPARE(browser->source(), QUrl(QStringLiteral("qrc:/guide/guide-ru.md")));
     QTest::keyClick(guide, Qt::Key_Escape);
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -78,18 +79,18 @@ void TestGuide::guideFollowsTheLanguage()
         const LanguageScope kazakh(TestLanguage::Kazakh);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         QVERIFY(QTest::qWaitForWindowActive(guide));
-        QTRY_COMPARE(browser->source(), QUrl(QStringLiteral("qrc:/guide/guide_kk.html")));
+        QTRY_COMPARE(browser->source(), QUrl(QStringLiteral("qrc:/guide/guide-kk.md")));
         QVERIFY(browser->toPlainText().contains(QStringLiteral("Мұғалімге арналған нұсқаулық")));
     }
-    QTRY_COMPARE(browser->source(), QUrl(QStringLiteral("qrc:/guide/guide.html")));
+    QTRY_COMPARE(browser->source(), QUrl(QStringLiteral("qrc:/guide/guide-ru.md")));
     QVERIFY(browser->toPlainText().contains(QStringLiteral("Руководство учителя")));
 }
 
 void TestGuide::everyGuideLinkHasItsPlace_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("russian") << QStringLiteral(":/guide/guide.html");
-    QTest::newRow("kazakh") << QStringLiteral(":/guide/guide_kk.html");
+    QTest::newRow("russian") << QStringLiteral(":/guide/guide-ru.md");
+    QTest::newRow("kazakh") << QStringLiteral(":/guide/guide-kk.md");
 }
 
 void TestGuide::everyGuideLinkHasItsPlace()
@@ -97,7 +98,7 @@ void TestGuide::everyGuideLinkHasItsPlace()
     QFETCH(QString, file);
     QFile guide(file);
     QVERIFY(guide.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(guide.readAll());
+    const QString html = GuideMarkdown::toHtml(QString::fromUtf8(guide.readAll()));
 
     static const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
     static const QRegularExpression place(QStringLiteral("(?:name|id)=\"([^\"]+)\""));

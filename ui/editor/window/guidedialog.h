@@ -9,8 +9,9 @@ class QTextBrowser;
 /// the right answer, read the remarks, save and install it, and what the
 /// test program's messages mean. F1 opens it beside the editor; Esc closes it.
 /// It is written in the language the editor speaks (currentLanguage():
-/// guide_kk.html in Kazakh, guide.html otherwise) and follows a change of
-/// that language.
+/// docs/guide-kk.md in Kazakh, docs/guide-ru.md otherwise, built in as
+/// qrc:/guide/guide-kk.md and qrc:/guide/guide-ru.md) and follows a change
+/// of that language.
 ///
 /// Child objectNames: "guideText", the QTextBrowser that shows it.
 class GuideDialog : public QDialog
