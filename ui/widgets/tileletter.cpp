@@ -35,7 +35,9 @@ void TileLetter::draw(QPainter &painter, const QRectF &area, const QString &lett
         painter.translate(area.center() + offset);
         painter.rotate(-Tilt);
         painter.setPen(color);
-        painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, letter);
+        // Unclipped: the letter lies well inside its box, and a clip to a
+        // tilted box costs 5.7 M instructions at start-up, 30 % of the letters.
+        painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, letter);
         painter.restore();
     };
     copy(ShadowOffset, ShadowColor);
