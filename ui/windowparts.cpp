@@ -39,7 +39,7 @@ QImage picture(const char *name)
 QIcon programIcon()
 {
     // What QIcon::addFile() adds, the "@2x" pictures on a high-DPI screen
-    // included, read as the pictures are: -2.1 M instructions at start-up.
+    // included, read as the pictures are: -2.0 M instructions at start-up.
     QIcon icon;
     for (int size : {16, 32, 48}) {
         const QString name = QStringLiteral(":/icon%1").arg(size);

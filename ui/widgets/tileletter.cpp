@@ -35,8 +35,8 @@ void TileLetter::draw(QPainter &painter, const QRectF &area, const QString &lett
         painter.translate(area.center() + offset);
         painter.rotate(-Tilt);
         painter.setPen(color);
-        // Unclipped: the letter lies well inside its box, and a clip to a
-        // tilted box costs 5.7 M instructions at start-up, 30 % of the letters.
+        // Unclipped, as the letter lies well inside its box: a clip to the
+        // tilted box cost 6.6 M instructions at start-up.
         painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, letter);
         painter.restore();
     };
