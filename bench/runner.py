@@ -139,12 +139,13 @@ How each figure is measured (all processes under Xvfb with the openbox window
 manager; every comparison runs its two sides in turn in one call):
 
 - Start-up: `bench_startup` does what the program's main() does (QApplication,
-  application name, Program::start() on a copy of the sample test, answers in
-  a fixed order) and stops when the first frame of the main window showing
-  question 1 is complete: an event filter sees the window's paint and posts a
-  call that runs once the event that painted and flushed the frame has
-  returned. The baseline `bench_bare` is a QApplication with one 672x427
-  window (same window flags) holding one QLabel, stopped the same way.
+  the faces, the Russian catalogues, application name, Program::start() on a
+  copy of the sample test, answers in a fixed order) and stops when the first
+  frame of the main window showing question 1 is complete: an event filter
+  sees the window's paint and posts a call that runs once the event that
+  painted and flushed the frame has returned. The baseline `bench_bare` is a
+  QApplication with one 672x427 window (same window flags) holding one
+  QLabel, stopped the same way.
   The time runs from just before posix_spawn (CLOCK_MONOTONIC, handed to the
   process in KHT_BENCH_LAUNCH_NS) to that moment, so both sides include
   loading the libraries and exclude shutting down.

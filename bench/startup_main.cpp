@@ -16,6 +16,7 @@
 #include "smapsdump.h"
 #include "mainwindow.h"
 #include "testrun.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -39,7 +40,8 @@ int main(int argc, char *argv[])
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     Fonts::registerFaces();
-    QApplication::setApplicationName(QStringLiteral("История Казахстана"));
+    useLanguage(TestLanguage::Russian);
+    QApplication::setApplicationName(QCoreApplication::translate("main", "История Казахстана"));
 
     Program program([] { return 0; });
     // The probe must be listening before the window is shown, and the window

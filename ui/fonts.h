@@ -22,7 +22,8 @@ namespace Fonts {
 void registerFaces();
 
 /// \a family is a design face; \a pixels is the character height in pixels.
-/// The font names the design face and then its stand-in.
+/// The font names the design face and then its stand-in, each where the
+/// system has it or its files were loaded.
 QFont face(const char *family, int pixels, bool bold = false, bool italic = false);
 
 /// True if the system has neither the design face \a family nor its

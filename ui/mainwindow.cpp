@@ -24,11 +24,7 @@ MainWindow::MainWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     announceAsWindow("MainWindow");
-    QIcon icon;
-    // QIcon adds "icon16@2x.png" and the like itself on a high-DPI screen.
-    for (int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/icon%1.png").arg(size));
-    setWindowIcon(icon);
+    setWindowIcon(programIcon());
     setFixedSize(Design::ClientSize);
 
     m_background = addPanel(this, "Panel2", rect(), Design::White, true);

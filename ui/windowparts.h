@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QImage>
 #include <QPoint>
 
@@ -20,6 +21,10 @@ namespace WindowParts {
 /// ("tile"). Where a screen has more than one device pixel per pixel it is
 /// the picture drawn at twice the size ("tile@2x").
 QImage picture(const char *name);
+
+/// The program's icon: the pictures "icon16", "icon32" and "icon48", and on
+/// a screen with more than one device pixel per pixel their "@2x" pictures too.
+QIcon programIcon();
 
 /// The look of a self-sizing label.
 struct EffectLabelLook

@@ -16,7 +16,10 @@ EffectLabel::EffectLabel(QWidget *parent)
     : QWidget(parent)
 {
     AccessibleText::installFactory();
-    fitToText();
+    // Measured once it is given its text or font, or is shown: measuring
+    // the default font, which the window's labels never keep, loaded a face
+    // for nothing, 5 M instructions at start-up.
+    m_fitPending = true;
 }
 
 void EffectLabel::setText(const QString &text)

@@ -7,7 +7,9 @@
 #include <QWidget>
 
 /// A transparent one-line label that sizes itself to its text. Its top-left
-/// corner stays where it is, so it grows to the right and down.
+/// corner stays where it is, so it grows to the right and down. A new label
+/// takes its size when its text, font or look is first set, or when it is
+/// first shown.
 ///
 /// Drawing order: the drop shadow (if any) in palette Dark at the shadow
 /// offset; for the raised style the text in the highlight colour 1 pixel up

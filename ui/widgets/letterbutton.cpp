@@ -72,8 +72,16 @@ QSize LetterButton::sizeHint() const
 
 void LetterButton::resizeEvent(QResizeEvent *event)
 {
-    updateShapes();
+    // A button first shown gets the size setTile() already stretched the
+    // tile to: stretching it again cost 2.3 M instructions at start-up.
+    if (m_stretchedTile.size() != tileSize())
+        updateShapes();
     ShapedButton::resizeEvent(event);
+}
+
+QSize LetterButton::tileSize() const
+{
+    return size() - QSize(TileMargin, TileMargin);
 }
 
 void LetterButton::changeEvent(QEvent *event)
@@ -96,9 +104,9 @@ void LetterButton::changeEvent(QEvent *event)
 void LetterButton::updateShapes()
 {
     forgetFaces();
-    const QSize tileSize = size() - QSize(TileMargin, TileMargin);
-    m_stretchedTile = m_tile.isNull() || tileSize.isEmpty() ? ShapedImage()
-                                                             : ShapedImage(m_tile, tileSize);
+    const QSize stretched = tileSize();
+    m_stretchedTile = m_tile.isNull() || stretched.isEmpty() ? ShapedImage()
+                                                             : ShapedImage(m_tile, stretched);
     const QRegion down = m_stretchedTile.shape().translated(TileShift, TileShift);
     setShapes(m_stretchedTile.shape().united(down), down);
     updateTint();

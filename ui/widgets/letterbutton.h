@@ -55,6 +55,8 @@ protected:
 private:
     using ShapedButton::setPictures;
 
+    /// The button's size less the shadow's 2 pixels each way.
+    QSize tileSize() const;
     /// Stretches the tile to the current size and sets the shapes from it.
     void updateShapes();
     /// Tints the stretched tile by the current palette.
