@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "questionreader.h"
 #include "testlanguage.h"
+#include "textencoding.h"
 
 #include <QFile>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -183,6 +186,20 @@ QList<Block> englishTest()
     };
 }
 
+/// \a block as a question in \a encoding: its first text the question, the
+/// others its answers; none where a text has no bytes in \a encoding.
+std::optional<Question> encodedQuestion(const Block &block, TextEncoding encoding)
+{
+    Question question;
+    for (qsizetype i = 0; i < block.size() && i <= AnswerCount; ++i) {
+        std::optional<QByteArray> bytes = encodeText(block[i], encoding);
+        if (!bytes)
+            return std::nullopt;
+        (i == 0 ? question.text : question.answers[size_t(i - 1)]) = std::move(*bytes);
+    }
+    return question;
+}
+
 } // namespace
 
 class TestLanguageTest : public QObject
@@ -278,21 +295,19 @@ void TestLanguageTest::sampleThroughReader()
 void TestLanguageTest::windows1251FileIsRussian()
 {
     // Kazakh words a Windows-1251 file can hold: in UTF-8 they make a Kazakh
-    // test, in Windows-1251 the file stays Russian.
+    // test, in Windows-1251 the file stays Russian. A question whose Kazakh
+    // letter Windows-1251 has no byte for stays out of both.
     QList<Question> utf8;
     QList<Question> windows1251;
     for (const Block &block : kazakhOnRussianKeyboard()) {
-        Question inUtf8;
-        Question inWindows1251;
-        inUtf8.text = *encodeText(block.first(), TextEncoding::Utf8);
-        inWindows1251.text = *encodeText(block.first(), TextEncoding::Windows1251);
-        for (qsizetype a = 1; a < block.size() && a <= AnswerCount; ++a) {
-            inUtf8.answers[size_t(a - 1)] = *encodeText(block[a], TextEncoding::Utf8);
-            inWindows1251.answers[size_t(a - 1)] =
-                *encodeText(block[a], TextEncoding::Windows1251);
-        }
-        utf8 << inUtf8;
-        windows1251 << inWindows1251;
+        const std::optional<Question> inWindows1251 =
+            encodedQuestion(block, TextEncoding::Windows1251);
+        if (!inWindows1251)
+            continue;
+        const std::optional<Question> inUtf8 = encodedQuestion(block, TextEncoding::Utf8);
+        QVERIFY(inUtf8);
+        utf8 << *inUtf8;
+        windows1251 << *inWindows1251;
     }
     QCOMPARE(testLanguage(utf8, TextEncoding::Utf8), TestLanguage::Kazakh);
     QCOMPARE(testLanguage(windows1251, TextEncoding::Windows1251), TestLanguage::Russian);
