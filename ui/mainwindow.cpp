@@ -379,7 +379,7 @@ void MainWindow::drawBeforeExposed()
 {
     // The window manager takes milliseconds to put a new window up; drawn off
     // screen meanwhile, the first frame finds its faces loaded and the letters
-    // made: the first frame 8 to 9 % sooner, 1.1 M instructions more.
+    // made: the first frame 5 to 9 % sooner, 1.1 M instructions more.
     if (!windowHandle() || windowHandle()->isExposed())
         return;
     // One pixel will do: faces and glyphs are made before the drawing is
