@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
+#include <QWindow>
 
 FrameProbe::FrameProbe(QWidget *widget, std::function<bool()> ready)
     : m_widget(widget)
@@ -37,8 +38,11 @@ bool FrameProbe::wait(int timeoutMs)
 
 bool FrameProbe::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_widget && event->type() == QEvent::Paint && !m_painted
-        && (!m_ready || m_ready())) {
+    // Only a paint on screen counts, not one into a picture (QWidget::render())
+    // before the window is on screen.
+    const QWindow *window = m_widget->window()->windowHandle();
+    if (watched == m_widget && event->type() == QEvent::Paint && !m_painted && window
+        && window->isExposed() && (!m_ready || m_ready())) {
         m_painted = true;
         QMetaObject::invokeMethod(this, &FrameProbe::finishFrame, Qt::QueuedConnection);
     }

@@ -14,7 +14,8 @@
 /// system run inside one event (the expose or the update request). The probe
 /// sees the widget's Paint event and posts itself a call; that call runs when
 /// the event that painted has returned, which is when the frame is on its
-/// way to the screen. The time is taken there.
+/// way to the screen. The time is taken there. A paint into a picture
+/// (QWidget::render()) does not count.
 class FrameProbe : public QObject
 {
     Q_OBJECT

@@ -84,6 +84,8 @@ private:
     void buildExitButton();
     void buildIndicatorStrip();
     void setKeyboardOrder();
+    /// Draws the window off screen if it is not on screen yet.
+    void drawBeforeExposed();
     /// Each letter button is heard by the answer beside it («Ответ A: …»).
     void nameLetterButtons();
     /// The strip's text: the question on screen, or the end of the test.
