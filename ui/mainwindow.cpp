@@ -371,7 +371,11 @@ void MainWindow::showEvent(QShowEvent *event)
         m_centred = true;
         if (const QScreen *screen = this->screen())
             move(screen->geometry().center() - rect().center());
+#ifndef Q_OS_WIN
+        // Under Wine it bought nothing (main() to first frame 1.015 of the
+        // time without it, six runs side by side): there only on X11.
         QMetaObject::invokeMethod(this, &MainWindow::drawBeforeExposed, Qt::QueuedConnection);
+#endif
     }
 }
 
